@@ -204,7 +204,7 @@ unsigned pickMod(unsigned allowed, double t, Rng& rng)
     // A thing grown or shrunk a little, a shade lighter, or shifted aside
     // is found by scanning, not seen: those are kept for where little else fits.
     const double early[kModKinds] = {3, 3, 0.8, 0.6, 0.5, 0.8, 1.6, 1.8, 1.6, 0.1, 0.8, 1.0, 0.4, 0.8};
-    const double late[kModKinds] = {1.6, 1.6, 0.4, 1.0, 0.6, 2.2, 2.6, 2.8, 2.0, 0.3, 0.4, 2.0, 0.8, 1.2};
+    const double late[kModKinds] = {1.6, 1.6, 0.3, 0.5, 0.4, 2.2, 2.6, 2.8, 2.0, 0.15, 0.4, 2.0, 0.8, 1.2};
     static constexpr std::array<int, kModKinds> kinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     double w[kModKinds], sum = 0;
     for (int i = 0; i < kModKinds; ++i) {

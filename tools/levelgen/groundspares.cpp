@@ -80,6 +80,12 @@ const Companions kCompanions[] = {
 // strutting across a café floor reads as a mistake.
 bool outdoorsOnly(int kind) { return among(kind, {Chicken, Goose, Crow, Gull, Fox, Rabbit, Magpie, Pigeon, Sparrow}); }
 
+// Geese and hens belong to a farm's pond and yard, not to a caravan's oasis.
+bool farmBirdInDesert(const Scene& s, int kind)
+{
+    return among(kind, {Goose, Chicken}) && std::any_of(s.objs.begin(), s.objs.end(), [](const Obj& o) { return o.kind == Camel || o.kind == Cactus; });
+}
+
 // Colours each kind has: its own in life, or a paint.
 void colourFor(Obj& o, Rng& r)
 {
@@ -114,7 +120,7 @@ int addCompanions(Scene& s, Rng& r, int wanted)
         for (const Companions& c : kCompanions)
             if (among(b.kind, c.beside))
                 for (int kind : c.kinds)
-                    if (!(outdoorsOnly(kind) && s.surfaces.wall) && (kindOf(kind).mods & Add) && realHeight(kind) > 0)
+                    if (!(outdoorsOnly(kind) && s.surfaces.wall) && !farmBirdInDesert(s, kind) && (kindOf(kind).mods & Add) && realHeight(kind) > 0)
                         pairs.push_back({j, kind});
     }
     for (std::size_t k = pairs.size(); k > 1; --k)

@@ -622,18 +622,22 @@ void buildLake(Scene& s, Rng& r, int v)
     { // the walker's rucksack of a basket left by the bench, the camp's lantern by the tent
         Rng kit(0x1A4E + std::uint64_t(v));
         put(s, Basket, benchX + campSide * 34, bank + 36, 1.0, QColor(190, 150, 90), QColor(160, 120, 60)).loose = true;
-        put(s, Lantern, campX + campSide * 30, bank + room * 0.5 + 6, 0.8, anyOf(kit, {QColor(60, 55, 50), QColor(150, 40, 35)})).loose = true;
+        put(s, Lantern, campX + campSide * 52, bank + room * 0.5 + 6, 0.8, anyOf(kit, {QColor(60, 55, 50), QColor(150, 40, 35)})).loose = true;
     }
-    put(s, Signpost, 177 - campSide * 56, bank + 24, 1.8, QColor(150, 110, 70), QColor(240, 235, 220));
+    // The landing stage is where the walkers' path ends: no sign across its foot.
+    if (layout != 1)
+        put(s, Signpost, 177 - campSide * 56, bank + 24, 1.8, QColor(150, 110, 70), QColor(240, 235, 220));
     for (int i = 0; i < 3; ++i) // stones together where the bank meets the water
         put(s, Rock, 177 + campSide * (i * 36 - 14), bank + 12 + (i % 2) * 4, 0.8 + 0.15 * i, QColor(140, 140, 145)).variant = r.between(0, 1);
     put(s, Heron, 177 - campSide * 70, bank - 5, 1.0, QColor(170, 175, 185)).mirror = campSide > 0; // wading at the edge
     put(s, Duck, 177 + campSide * 90, bank - 28, 0.95, QColor(120, 90, 60)).mirror = campSide < 0;
     put(s, Duck, 177 + campSide * 120, bank - 20, 0.9, QColor(90, 120, 80)).mirror = campSide < 0;
-    if (layout == 1) { // the angler's things on the stage, his boat tied alongside
+    if (layout == 1) { // the angler's things on the stage, his boat tied alongside, a coot, a frog on the bank
+        put(s, Coot, 177 + campSide * 62, bank - 16, 1.0, QColor(40, 40, 45)).mirror = campSide < 0;
+        put(s, Frog, jettyX, bank + 16, 0.9, QColor(90, 140, 60));
         gear(s, Bucket, jettyX - 7, bank - 52, 0.8, QColor(150, 155, 160), QColor(90, 95, 100));
         gear(s, Basket, jettyX + 6, bank - 30, 0.85, QColor(190, 150, 90), QColor(160, 120, 60));
-        Obj& boat = gear(s, Boat, jettyX + campSide * 40, bank - 34, 0.85, QColor(150, 90, 50), QColor(250, 245, 230), campSide < 0);
+        Obj& boat = gear(s, Boat, jettyX + campSide * 50, bank - 34, 0.85, QColor(150, 90, 50), QColor(250, 245, 230), campSide < 0);
         boat.c3 = QColor(40, 90, 160);
         boat.groundMove = true;
     }
