@@ -594,7 +594,7 @@ void buildLake(Scene& s, Rng& r, int v)
     for (int i = 0; i < 6; ++i)
         put(s, Fir, r.range(10, 344), shore + 4, r.range(0.35, 0.5), QColor(40, 85, 60));
     for (int i = 0; i < 2; ++i) {
-        Obj& b = put(s, Boat, r.range(60, 294), shore + 50 + i * 60, 0.7 + i * 0.3, QColor(150, 90, 50), anyOf(r, {QColor(250, 245, 230), QColor(220, 90, 80)}), QColor(40, 90, 160));
+        Obj& b = put(s, Boat, r.range(60, 294), layout == 2 ? shore + 40 + i * 32 : shore + 50 + i * 60, 0.7 + i * 0.3, QColor(150, 90, 50), anyOf(r, {QColor(250, 245, 230), QColor(220, 90, 80)}), QColor(40, 90, 160));
         b.groundMove = true;
     }
     scatter(s, r, Bird, {40, 314, shore + 30, bank - 20}, 1.3, QColor(250, 250, 250), QColor(230, 230, 230));
@@ -610,7 +610,8 @@ void buildLake(Scene& s, Rng& r, int v)
         QColor(250, 220, 60)).mirror = campSide > 0;
     put(s, Campfire, campX - campSide * 46, bank + room * 0.72, 1.1, QColor(120, 120, 125));
     put(s, Kettle, campX - campSide * 18, bank + room * 0.8, 0.6, QColor(120, 120, 125), QColor(70, 70, 75));
-    put(s, Stump, campX - campSide * 74, bank + room * 0.8, 0.9, QColor(120, 85, 55));
+    // With a picnic on the meadow the stump stands on the camp's far side.
+    put(s, Stump, layout == 2 ? campX + campSide * 50 : campX - campSide * 74, bank + room * 0.8, 0.9, QColor(120, 85, 55));
     put(s, Crow, campX + campSide * 8, kHeight - 10, 1.0, QColor(30, 30, 38)).mirror = campSide > 0;
     for (int i = 0; i < 2; ++i)
         put(s, Fir, woodX + campSide * i * 40, bank + 45 + i * 28, 1.0 + 0.15 * i, QColor(40, 95, 60)).variant = 0;
@@ -624,8 +625,10 @@ void buildLake(Scene& s, Rng& r, int v)
         put(s, Basket, benchX + campSide * 34, bank + 36, 1.0, QColor(190, 150, 90), QColor(160, 120, 60)).loose = true;
         put(s, Lantern, campX + campSide * 52, bank + room * 0.5 + 6, 0.8, anyOf(kit, {QColor(60, 55, 50), QColor(150, 40, 35)})).loose = true;
     }
-    // The landing stage is where the walkers' path ends: no sign across its foot.
-    if (layout != 1)
+    // The walkers' signpost on the camp's bank only: by the landing stage it
+    // would stand across the stage's foot, and seen from higher up the bank
+    // it would rise out of the lake.
+    if (layout == 0)
         put(s, Signpost, 177 - campSide * 56, bank + 24, 1.8, QColor(150, 110, 70), QColor(240, 235, 220));
     for (int i = 0; i < 3; ++i) // stones together where the bank meets the water
         put(s, Rock, 177 + campSide * (i * 36 - 14), bank + 12 + (i % 2) * 4, 0.8 + 0.15 * i, QColor(140, 140, 145)).variant = r.between(0, 1);
@@ -641,12 +644,12 @@ void buildLake(Scene& s, Rng& r, int v)
         boat.c3 = QColor(40, 90, 160);
         boat.groundMove = true;
     }
-    if (layout == 2) { // a picnic on the meadow between the camp and the wood
-        const QRectF cloth(177 + campSide * 10 - 44, kHeight - 62, 88, 38);
+    if (layout == 2) { // a picnic on the meadow between the camp and the wood, clear of the camp fire
+        const QRectF cloth(177 - campSide * 24 - 44, kHeight - 62, 88, 38);
         rug(s, cloth, anyOf(r, {QColor(200, 60, 60), QColor(60, 110, 170)}), std::uint32_t(r.next()));
-        gear(s, Basket, cloth.center().x() - 20, cloth.center().y() + 4, 1.0, QColor(190, 150, 90), QColor(160, 120, 60));
-        gear(s, Bottle, cloth.center().x() + 8, cloth.center().y() + 2, 0.9, QColor(80, 140, 90), QColor(240, 235, 220));
-        gear(s, Fruit, cloth.center().x() + 24, cloth.center().y() + 8, 1.0, QColor(200, 40, 40));
+        gear(s, Basket, cloth.center().x() - campSide * 20, cloth.center().y() + 4, 1.0, QColor(190, 150, 90), QColor(160, 120, 60));
+        gear(s, Bottle, cloth.center().x() + campSide * 8, cloth.center().y() + 2, 0.9, QColor(80, 140, 90), QColor(240, 235, 220));
+        gear(s, Fruit, cloth.center().x() + campSide * 24, cloth.center().y() + 8, 0.7, QColor(200, 40, 40));
     }
     // A swan comes gliding in (a fish seen from the bank would lie on the water).
     scatterSpare(s, r, Swan, {40, 314, shore + 30, bank - 20}, 1.0, QColor(248, 248, 250), QColor(230, 120, 40));
