@@ -176,6 +176,16 @@ void anchorStrandedProps(Scene& s)
     if (any)
         takeAway(s, gone);
 }
+
+// Of two things out of proportion, the one at odds with more of its
+// neighbours goes: one small pumpkin should not clear a stall of its loaves.
+int oddOneOut(const std::vector<Breach>& found, const Breach& b)
+{
+    const auto clashes = [&](int i) {
+        return std::count_if(found.begin(), found.end(), [&](const Breach& x) { return x.object == i || x.other == i; });
+    };
+    return b.other >= 0 && clashes(b.other) > clashes(b.object) ? b.other : b.object;
+}
 } // namespace
 
 void drawNearerLater(Scene& s)
@@ -203,10 +213,15 @@ void tidyScene(Scene& s)
     for (int pass = 0; pass < 6; ++pass) {
         std::vector<bool> gone(s.objs.size(), false);
         bool any = false;
-        for (auto rule : {letterBreaches, supportBreaches, edgeBreaches, copyBreaches, overlapBreaches, depthBreaches, sizeBreaches, anchorBreaches})
-            for (const Breach& b : rule(s))
-                if (b.object >= 0 && !gone[std::size_t(b.object)] && (b.other < 0 || !gone[std::size_t(b.other)]))
-                    gone[std::size_t(b.object)] = any = true;
+        for (auto rule : {letterBreaches, supportBreaches, edgeBreaches, copyBreaches, overlapBreaches, depthBreaches, sizeBreaches, anchorBreaches}) {
+            const std::vector<Breach> found = rule(s);
+            for (const Breach& b : found) {
+                const int fault = rule == sizeBreaches ? oddOneOut(found, b) : b.object;
+                const int partner = fault == b.object ? b.other : b.object;
+                if (fault >= 0 && !gone[std::size_t(fault)] && (partner < 0 || !gone[std::size_t(partner)]))
+                    gone[std::size_t(fault)] = any = true;
+            }
+        }
         if (!any)
             return;
         takeAway(s, gone);

@@ -413,6 +413,22 @@ private slots:
         QVERIFY(std::any_of(s.objs.begin(), s.objs.end(), [](const Obj& o) { return o.kind == NumberPlate && !o.mirror; }));
     }
 
+    // One thing drawn far too small among a flock drawn to one scale:
+    // tidying takes that one away, not every sheep it clashes with.
+    void theOddOneOutOfProportionGoes()
+    {
+        Scene s = meadow();
+        s.objs.clear();
+        for (int i = 0; i < 3; ++i)
+            put(s, Sheep, 70 + i * 60, 420, 1.2, QColor(238, 234, 224));
+        put(s, Goat, 290, 420, 0.35, QColor(150, 100, 60));
+        QCOMPARE(int(sizeBreaches(s).size()), 3);
+        tidyScene(s);
+        QVERIFY2(sizeBreaches(s).empty(), qPrintable(listed(sizeBreaches(s))));
+        QCOMPARE(std::count_if(s.objs.begin(), s.objs.end(), [](const Obj& o) { return o.kind == Sheep; }), 3);
+        QVERIFY(std::none_of(s.objs.begin(), s.objs.end(), [](const Obj& o) { return o.kind == Goat; }));
+    }
+
     void eachBrokenDifferenceSetIsCaught_data()
     {
         QTest::addColumn<int>("broken");
