@@ -559,8 +559,17 @@ void buildChristmasFair(Scene& s, Rng& r, int v)
         const double x = (i + 0.5) * kWidth / stalls + r.range(-10, 10);
         Obj& h = put(s, House, x, ground + 70, 0.95, QColor(150, 105, 65), QColor(235, 240, 250));
         h.shape = 0;
-        for (int k = 0; k < 4; ++k)
-            put(s, Heart, x - 30 + k * 20, ground + 30, 1.2, QColor(170, 60, 40)).variant = k % 2; // hung from the eaves
+        // Hung from the eaves, each stall its own wares: gingerbread hearts,
+        // sausages, strings of paprika (hearts on every stall would be more
+        // copies of one thing than a picture holds).
+        for (int k = 0; k < 3; ++k) {
+            if (i == 0)
+                put(s, Heart, x - 20 + k * 20, ground + 30, 1.2, QColor(170, 60, 40)).variant = k % 2;
+            else if (i == 1)
+                put(s, Salami, x - 18 + k * 18, ground + 8, 1.0, QColor(150, 60, 50), QColor(235, 225, 210)).count = 1 + k;
+            else
+                put(s, Paprika, x - 18 + k * 18, ground + 6, 0.5, QColor(200, 40, 30));
+        }
     }
     garland(s, r, ground - 52, 14, many(s, 10), {QColor(255, 210, 90), QColor(255, 120, 90), QColor(140, 200, 255)});
     // Before the stalls, in groups about the trodden way between them: the
