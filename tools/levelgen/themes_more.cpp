@@ -1434,14 +1434,14 @@ void buildMoonBase(Scene& s, Rng& r, int v)
             p.drawPath(track);
         }
     }
-    put(s, Planet, r.range(60, 290), 70 + v * 20, 1.4, QColor(70, 120, 200));
-    gear(s, Panel, baseX - dir * 30, baseY - 30, 0.8, QColor(60, 80, 140)).count = 4;
-    gear(s, Panel, baseX + dir * 44, baseY - 26, 0.8, QColor(60, 80, 140)).count = 5;
-    gear(s, Panel, baseX + dir * 114, baseY - 22, 0.8, QColor(70, 90, 150)).count = 3;
-    gear(s, Module, baseX, baseY, 1.0, QColor(220, 220, 225), QColor(200, 60, 50)).count = 4;
-    gear(s, Module, baseX - dir * 14, baseY + 36, 1.15, QColor(230, 228, 220), QColor(60, 90, 170)).count = 5;
-    gear(s, Crate, baseX - dir * 66, baseY + 44, 0.7, QColor(215, 215, 220), QColor(200, 60, 50)); // the spare air at the door
-    gear(s, Astronaut, baseX + dir * 50, baseY + 40, 0.85, QColor(240, 240, 245), QColor(230, 170, 60), baseLeft);
+    put(s, Planet, r.range(60, 290), 70 + v * 20, 1.8, QColor(70, 120, 200));
+    gear(s, Panel, baseX - dir * 34, baseY - 34, 0.95, QColor(60, 80, 140)).count = 4;
+    gear(s, Panel, baseX + dir * 50, baseY - 30, 0.95, QColor(60, 80, 140)).count = 5;
+    gear(s, Panel, baseX + dir * 124, baseY - 26, 0.95, QColor(70, 90, 150)).count = 3;
+    gear(s, Module, baseX, baseY, 1.2, QColor(220, 220, 225), QColor(200, 60, 50)).count = 4;
+    gear(s, Module, baseX - dir * 14, baseY + 40, 1.35, QColor(230, 228, 220), QColor(60, 90, 170)).count = 5;
+    gear(s, Crate, baseX - dir * 72, baseY + 50, 0.85, QColor(215, 215, 220), QColor(200, 60, 50)); // the spare air at the door
+    gear(s, Astronaut, baseX + dir * 60, baseY + 46, 1.0, QColor(240, 240, 245), QColor(230, 170, 60), baseLeft);
     // The pad: the rocket standing on it, the flag, the supplies.
     gear(s, Rocket, padX, padY + 4, 1.3, QColor(230, 230, 235), QColor(200, 50, 40)).count = 2;
     gear(s, Flag, padX + dir * 38, padY + 20, 1.0, anyOf(r, {QColor(215, 45, 45), QColor(45, 95, 205)}));
@@ -1450,18 +1450,18 @@ void buildMoonBase(Scene& s, Rng& r, int v)
     gear(s, Barrel, padX - dir * 56, padY + 10, 0.62, QColor(235, 235, 230), QColor(200, 60, 50));
     gear(s, Barrel, padX - dir * 72, padY + 16, 0.66, anyOf(look, {QColor(230, 190, 80), QColor(90, 110, 150)}), QColor(60, 60, 65));
     // The rover back with supplies, its driver unloading them.
-    gear(s, Rover, roverX, roverY, 1.1, anyOf(r, {QColor(225, 225, 230), QColor(230, 190, 80)}), QColor(), !baseLeft);
-    gear(s, Astronaut, roverX + dir * 36, roverY + 8, 0.9, QColor(235, 200, 150), QColor(230, 170, 60), !baseLeft);
-    gear(s, Crate, roverX - dir * 34, roverY + 6, 0.7, QColor(205, 205, 210), QColor(60, 80, 140));
-    gear(s, Crate, roverX - dir * 58, roverY + 12, 0.75, QColor(230, 190, 80), QColor(60, 80, 140));
+    gear(s, Rover, roverX, roverY, 1.35, anyOf(r, {QColor(225, 225, 230), QColor(230, 190, 80)}), QColor(), !baseLeft);
+    gear(s, Astronaut, roverX + dir * 42, roverY + 8, 1.1, QColor(235, 200, 150), QColor(230, 170, 60), !baseLeft);
+    gear(s, Crate, roverX - dir * 40, roverY + 6, 0.85, QColor(205, 205, 210), QColor(60, 80, 140));
+    gear(s, Crate, roverX - dir * 68, roverY + 12, 0.9, QColor(230, 190, 80), QColor(60, 80, 140));
     // In front, the geologist at the stones.
     const double frontX = baseLeft ? r.range(250, 280) : r.range(74, 104), frontY = kHeight - 24;
-    gear(s, Rock, frontX - dir * 40, frontY, 1.3, QColor(130, 130, 135));
-    gear(s, Rock, frontX - dir * 6, frontY + 8, 0.9, QColor(115, 115, 122));
-    gear(s, Astronaut, frontX + dir * 26, frontY, 0.95, QColor(170, 190, 225), QColor(230, 170, 60), baseLeft);
+    gear(s, Rock, frontX - dir * 48, frontY, 1.7, QColor(130, 130, 135));
+    gear(s, Rock, frontX - dir * 8, frontY + 8, 1.2, QColor(115, 115, 122));
+    gear(s, Astronaut, frontX + dir * 30, frontY, 1.35, QColor(170, 190, 225), QColor(230, 170, 60), baseLeft);
     // The geologist's barrow for the stones, left beside them.
-    gear(s, Wheelbarrow, frontX + dir * 56, frontY + 4, 0.7, QColor(215, 215, 220), QColor(), !baseLeft);
-    gear(s, Rock, 354 - frontX, frontY - 20, 1.1, QColor(140, 138, 135));
+    gear(s, Wheelbarrow, frontX + dir * 66, frontY + 4, 1.0, QColor(215, 215, 220), QColor(), !baseLeft);
+    gear(s, Rock, 354 - frontX, frontY - 20, 1.4, QColor(140, 138, 135));
     gear(s, Rock, padX + dir * 20, padY + 40, 0.8, QColor(125, 125, 130));
     group(s, r, Star, 4, {15, 339, 15, horizon - 60}, 0.8, 1.1, {QColor(255, 250, 220)});
     gear(s, Satellite, baseLeft ? r.range(220, 300) : r.range(54, 134), 40 + r.range(0, 30), 1.0, QColor(200, 200, 210), QColor(60, 80, 140));
