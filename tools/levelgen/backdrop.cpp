@@ -141,21 +141,34 @@ void tiles(QPainter& p, const QRectF& r, const QColor& c, double size)
         p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
 }
 
-void cobbles(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed)
+namespace {
+// Rows of stones set in sand, larger nearer the eye; each stone lit from above.
+void pave(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed, QSizeF far, QSizeF near, double rounding)
 {
     Rng rng(seed);
     p.fillRect(r, shade(c, 0.6));
     for (double y = r.top(), row = 0; y < r.bottom(); ++row) {
         const double t = (y - r.top()) / r.height();
-        const double h = 4 + 8 * t, w = 7 + 13 * t;
+        const double h = far.height() + (near.height() - far.height()) * t, w = far.width() + (near.width() - far.width()) * t;
         for (double x = r.left() - int(row) % 2 * w / 2; x < r.right(); x += w) {
             const QRectF s(x + 0.7, y + 0.7, w - 1.4, h - 1.4);
             p.setPen(Qt::NoPen);
             p.setBrush(litGradient(s, shade(c, rng.range(0.85, 1.1)), 0.3));
-            p.drawRoundedRect(s, h * 0.35, h * 0.35);
+            p.drawRoundedRect(s, h * rounding, h * rounding);
         }
         y += h;
     }
+}
+} // namespace
+
+void cobbles(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed)
+{
+    pave(p, r, c, seed, {7, 4}, {20, 12}, 0.35);
+}
+
+void flagstones(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed)
+{
+    pave(p, r, c, seed, {26, 7}, {64, 20}, 0.08);
 }
 
 void starfield(QPainter& p, const QRectF& r, int count, std::uint32_t seed)

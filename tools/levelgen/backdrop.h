@@ -28,6 +28,8 @@ void planks(QPainter& p, const QRectF& r, const QColor& c, double plank, bool ve
 void wallpaper(QPainter& p, const QRectF& r, const QColor& base, const QColor& motif, int pattern);
 void tiles(QPainter& p, const QRectF& r, const QColor& c, double size);
 void cobbles(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed);
+// A quay's large dressed stones.
+void flagstones(QPainter& p, const QRectF& r, const QColor& c, std::uint32_t seed);
 void starfield(QPainter& p, const QRectF& r, int count, std::uint32_t seed);
 void grassTufts(QPainter& p, const QRectF& r, const QColor& c, int count, std::uint32_t seed);
 void lightRays(QPainter& p, const QRectF& r, int count, std::uint32_t seed);

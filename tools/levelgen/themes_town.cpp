@@ -341,8 +341,13 @@ void buildHarbour(Scene& s, Rng& r, int v)
         verticalGradient(p, QRectF(0, horizon, kWidth, quay - horizon),
                          {{0, mix(d.sky.back().second, QColor(40, 110, 150), 0.5)}, {1, QColor(20, 70, 110)}});
         waterGlints(p, QRectF(0, horizon + 2, kWidth, quay - horizon), shade(d.sun, 1.2), 160, r.seed());
-        planks(p, QRectF(0, quay, kWidth, kHeight - quay), QColor(150, 110, 70), 34, true, r.seed());
-        p.fillRect(QRectF(0, quay, kWidth, 6), QColor(90, 80, 75));
+        // A stone quay (the fishing pier is the wooden one), its granite kerb along the water.
+        flagstones(p, QRectF(0, quay + 6, kWidth, kHeight - quay - 6), QColor(165, 155, 140), r.seed());
+        p.fillRect(QRectF(0, quay, kWidth, 7), QColor(120, 115, 110));
+        p.fillRect(QRectF(0, quay, kWidth, 2), QColor(170, 165, 158));
+        p.setPen(QPen(QColor(80, 76, 72), 1));
+        for (double x = 20; x < kWidth; x += 46)
+            p.drawLine(QPointF(x, quay + 1), QPointF(x, quay + 7));
     }
     noiseTexture(s.base, QRect(0, int(quay) + 6, kWidth, kHeight), 5, 12, r.seed(), 6);
     clouds(s, r, 3, horizon - 80, QColor(252, 250, 250));
