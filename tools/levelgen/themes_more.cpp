@@ -1177,30 +1177,40 @@ void buildBakery(Scene& s, Rng& r, int v)
 
 void buildPlayroom(Scene& s, Rng& r, int v)
 {
-    // A nursery: a window on one side of the wall, a shelf of toys on the
-    // other with a picture and the clock; on the floor a birthday corner (a
-    // stool with balloons tied to it, a present, a drum) by the shelf, a tea
-    // party on the rug (the teddy and the robot at a teapot and cups), and a
-    // building site of blocks and cars in front. Each composition swaps the
-    // sides and moves the rug.
+    // A nursery: a window, a shelf of toys with the clock, on the floor a
+    // birthday corner (a stool with balloons tied to it, a present, a drum),
+    // a tea party (the teddy and the robot at a teapot and cups) and a
+    // building site of blocks and cars. The three rooms differ in where the
+    // window is and in what is played where: the second visit is seen from
+    // the other side, so a room only mirrored would look the same again.
     v %= 3;
     s.finish.tint = QColor(255, 248, 238);
-    const bool windowLeft = v != 1;
+    const bool windowLeft = v == 0, windowMiddle = v == 1;
     const double floorY = 196 + v * 18;
     room(s, r, anyOf(r, {QColor(200, 220, 240), QColor(240, 220, 200), QColor(220, 235, 210)}), v + 1, floorY, QColor(190, 140, 90), true);
-    const double winX = windowLeft ? 26 : 246, shelfX0 = windowLeft ? 150 : 14, shelfX1 = shelfX0 + 190;
+    const double winX = windowMiddle ? 136 : windowLeft ? 26 : 246;
     roomWindow(s, r, QRectF(winX, 46, 82, floorY - 96), QColor(245, 242, 235), v == 2);
     const double shelfY = floorY - 62;
-    wallShelf(s, shelfX0, shelfX1, shelfY, QColor(150, 100, 60));
-    row(s, r, shelfY, shelfX0 + 6, shelfX1 - 6, {Books, Blocks, SpinningTop, Books}, 1.0, 1.15, kBright);
-    // A short shelf above it with the globe and the night light, the clock beside it.
-    const double upperX0 = windowLeft ? shelfX0 + 20 : shelfX0 + 70, upperY = shelfY - 54;
-    wallShelf(s, upperX0, upperX0 + 100, upperY, QColor(150, 100, 60));
-    row(s, r, upperY, upperX0 + 6, upperX0 + 94, {Globe, Lantern, Books}, 0.9, 1.0, kBright);
-    put(s, Clock, windowLeft ? upperX0 + 140 : upperX0 - 40, upperY - 30, 1.2, QColor(200, 80, 60));
+    if (windowMiddle) { // a short shelf either side of the window, the clock over one
+        wallShelf(s, 14, 124, shelfY, QColor(150, 100, 60));
+        row(s, r, shelfY, 20, 118, {Books, SpinningTop, Blocks}, 1.0, 1.15, kBright);
+        wallShelf(s, 230, 340, shelfY - 20, QColor(150, 100, 60));
+        row(s, r, shelfY - 20, 236, 334, {Globe, Lantern, Books}, 0.9, 1.0, kBright);
+        put(s, Clock, 70, shelfY - 70, 1.2, QColor(200, 80, 60));
+    } else {
+        const double shelfX0 = windowLeft ? 150 : 14, shelfX1 = shelfX0 + 190;
+        wallShelf(s, shelfX0, shelfX1, shelfY, QColor(150, 100, 60));
+        row(s, r, shelfY, shelfX0 + 6, shelfX1 - 6, {Books, Blocks, SpinningTop, Books}, 1.0, 1.15, kBright);
+        // A short shelf above it with the globe and the night light, the clock beside it.
+        const double upperX0 = windowLeft ? shelfX0 + 20 : shelfX0 + 70, upperY = shelfY - 54;
+        wallShelf(s, upperX0, upperX0 + 100, upperY, QColor(150, 100, 60));
+        row(s, r, upperY, upperX0 + 6, upperX0 + 94, {Globe, Lantern, Books}, 0.9, 1.0, kBright);
+        put(s, Clock, windowLeft ? upperX0 + 140 : upperX0 - 40, upperY - 30, 1.2, QColor(200, 80, 60));
+    }
 
-    // The birthday corner under the shelf: balloons tied to the stool's seat.
-    const double cornerX = windowLeft ? 300 : 54, cornerY = floorY + 24, stoolScale = 1.3;
+    // The birthday corner by the wall: balloons tied to the stool's seat.
+    const bool cornerRight = v != 2;
+    const double cornerX = cornerRight ? 300 : 54, cornerY = floorY + 24, stoolScale = 1.3;
     const std::size_t stool = s.objs.size();
     gear(s, Stool, cornerX, cornerY, stoolScale, anyOf(r, {QColor(50, 140, 180), QColor(220, 80, 60)}));
     const double seat = cornerY - 18 * stoolScale;
@@ -1210,57 +1220,66 @@ void buildPlayroom(Scene& s, Rng& r, int v)
         Obj& b = gear(s, Balloon, cornerX + (k - 0.5) * 15, seat - 3 - (k == 1 ? 8 : 0), 1.1, balloonColours[(firstColour + k) % 4]);
         setOn(b, s.objs[stool]);
     }
-    const double side = windowLeft ? -1 : 1; // from the corner towards the room
+    const double side = cornerRight ? -1 : 1; // from the corner towards the room
     gear(s, GiftBox, cornerX + side * 36, cornerY + 6, 1.25, anyOf(r, {QColor(200, 40, 40), QColor(40, 110, 70)}), QColor(240, 210, 80));
     gear(s, Drum, cornerX + side * 10, cornerY + 30, 1.15, anyOf(r, {QColor(215, 45, 45), QColor(45, 95, 205)}), QColor(250, 220, 60));
 
-    // The toy chest in the far corner on the window's side, a ball and books left by it.
-    const double chestX = windowLeft ? r.range(40, 70) : r.range(284, 314), chestY = floorY + 30;
+    // The toy chest in the far corner across from the birthday, a ball and books left by it.
+    const double chestX = cornerRight ? r.range(40, 70) : r.range(284, 314), chestY = floorY + 30;
     gear(s, TreasureChest, chestX, chestY, 1.1, QColor(150, 95, 55), QColor(200, 160, 70));
-    gear(s, Books, chestX + (windowLeft ? 28 : -90), chestY + 4, 0.9, anyOf(r, kBright));
+    gear(s, Books, chestX + (cornerRight ? 28 : -90), chestY + 4, 0.9, anyOf(r, kBright));
 
-    // The tea party on the rug.
+    // Two games on the floor: the tea party on the big rug and the building
+    // site on a play mat of its own (toys set down on the bare boards would
+    // be gathered away). In the last room the blocks are built on the big
+    // rug and the tea is laid out in front.
+    const bool teaBehind = v != 2;
     const double rugTop = floorY + (kHeight - floorY) * (0.2 + 0.04 * v), rugH = (kHeight - floorY) * 0.4;
-    const double rugX = windowLeft ? 18 : 70;
+    const double rugX = cornerRight ? 18 : 70;
     const QRectF mat(rugX, rugTop, 266, rugH);
     rug(s, mat, anyOf(r, {QColor(150, 60, 55), QColor(60, 85, 130), QColor(90, 120, 80)}), std::uint32_t(r.next()));
-    const double partyY = mat.top() + mat.height() * 0.42, partyX = mat.left() + mat.width() * (windowLeft ? 0.34 : 0.6);
-    gear(s, Teddy, partyX - 44, partyY, 1.25, anyOf(r, {QColor(170, 120, 70), QColor(220, 190, 140)}));
-    gear(s, Robot, partyX + 46, partyY + 2, 1.0, QColor(170, 175, 185), QColor(), true);
-    gear(s, Teapot, partyX, partyY + 8, 0.7, anyOf(r, {QColor(240, 240, 235), QColor(90, 150, 200), QColor(220, 120, 140)}));
+    const double frontY = kHeight - 22, frontX = cornerRight ? 250 : 100;
+    {
+        Rng playMat(std::uint64_t(0x9A7 + v));
+        rug(s, QRectF(cornerRight ? frontX - 150 : frontX - 62, frontY - 40, 216, 48), anyOf(playMat, {QColor(60, 85, 130), QColor(170, 130, 70)}),
+            std::uint32_t(playMat.next()));
+    }
+    const double partyY = teaBehind ? mat.top() + mat.height() * 0.42 : frontY - 20;
+    const double partyX = teaBehind ? mat.left() + mat.width() * (cornerRight ? 0.34 : 0.6) : frontX - 20;
+    const double partyScale = teaBehind ? 1.0 : 0.9;
+    gear(s, Teddy, partyX - 44 * partyScale, partyY, 1.25 * partyScale, anyOf(r, {QColor(170, 120, 70), QColor(220, 190, 140)}));
+    gear(s, Robot, partyX + 46 * partyScale, partyY + 2, 1.0 * partyScale, QColor(170, 175, 185), QColor(), true);
+    gear(s, Teapot, partyX, partyY + 8 * partyScale, 0.7, anyOf(r, {QColor(240, 240, 235), QColor(90, 150, 200), QColor(220, 120, 140)}));
     for (int k : {-1, 1})
-        gear(s, Cup, partyX + k * 22, partyY + 20, 0.55, anyOf(r, {QColor(240, 240, 235), QColor(245, 200, 40), QColor(220, 120, 140)}), QColor(), k < 0);
-    Obj& cake = gear(s, Cake, partyX, partyY + 34, 0.8, QColor(240, 200, 210));
-    cake.spare = true;
-    cake.visible = false;
+        gear(s, Cup, partyX + k * 22, partyY + 20 * partyScale, 0.55, anyOf(r, {QColor(240, 240, 235), QColor(245, 200, 40), QColor(220, 120, 140)}), QColor(), k < 0);
+    if (teaBehind) {
+        Obj& cake = gear(s, Cake, partyX, partyY + 34, 0.8, QColor(240, 200, 210));
+        cake.spare = true;
+        cake.visible = false;
+    }
     gear(s, Dice, mat.right() - 46, mat.bottom() - 14, 1.25, QColor(250, 248, 240), QColor(30, 30, 30));
     gear(s, Dice, mat.right() - 26, mat.bottom() - 10, 1.25, QColor(215, 45, 45), QColor(30, 30, 30));
 
-    // The building site in front: blocks stacked, cars parked by them, a ball rolled off.
-    const double siteX = windowLeft ? 250 : 100, siteY = kHeight - 22;
-    { // on a play mat of its own: toys set down on the bare boards would be gathered away
-        Rng mat(std::uint64_t(0x9A7 + v));
-        rug(s, QRectF(windowLeft ? siteX - 150 : siteX - 62, siteY - 40, 216, 48), anyOf(mat, {QColor(60, 85, 130), QColor(170, 130, 70)}),
-            std::uint32_t(mat.next()));
-    }
+    // The building site: blocks stacked, cars parked by them.
+    const double siteX = teaBehind ? frontX : mat.left() + mat.width() * 0.55, siteY = teaBehind ? frontY : mat.top() + mat.height() * 0.6;
     gear(s, Blocks, siteX - 26, siteY - 6, 1.1, anyOf(r, kBright));
     gear(s, Blocks, siteX - 4, siteY, 1.0, anyOf(r, kBright));
-    gear(s, Car, siteX + 34, siteY - 2, 1.2, anyOf(r, kBright), QColor(), windowLeft);
+    gear(s, Car, siteX + 34, siteY - 2, 1.2, anyOf(r, kBright), QColor(), cornerRight);
     // A bath duck and a ball left out in the other front corner.
-    gear(s, Ball, windowLeft ? r.range(120, 150) : r.range(184, 214), kHeight - r.range(22, 28), 1.3, anyOf(r, kBright));
-    gear(s, Duck, windowLeft ? r.range(44, 60) : r.range(294, 310), kHeight - 18, 1.05, QColor(250, 210, 40), QColor(), !windowLeft);
+    gear(s, Ball, cornerRight ? r.range(120, 150) : r.range(184, 214), kHeight - r.range(22, 28), 1.3, anyOf(r, kBright));
+    gear(s, Duck, cornerRight ? r.range(44, 60) : r.range(294, 310), kHeight - 18, 1.05, QColor(250, 210, 40), QColor(), !cornerRight);
     spares(s, r, Ball, 1, {mat.left() + 10, mat.right() - 10, floorY + 30, mat.top() - 4}, 1.1, 1.2, kBright);
     spares(s, r, Car, 1, {siteX - 40, siteX + 40, siteY - 34, siteY - 26}, 1.1, 1.2, kBright);
-    spares(s, r, SpinningTop, 1, {windowLeft ? 30.0 : 200.0, windowLeft ? 150.0 : 320.0, mat.bottom() + 10, kHeight - 30}, 1.1, 1.2, kBright, QColor(250, 240, 200));
+    spares(s, r, SpinningTop, 1, {cornerRight ? 30.0 : 200.0, cornerRight ? 150.0 : 320.0, mat.bottom() + 10, kHeight - 30}, 1.1, 1.2, kBright, QColor(250, 240, 200));
     spares(s, r, GiftBox, 1, {chestX - 30, chestX + 30, chestY + 14, chestY + 22}, 1.1, 1.2, {QColor(200, 40, 40), QColor(40, 110, 70)}, QColor(240, 210, 80));
     // Later levels look for more: a third cup at the party, a block, a duck.
     if (v != 1) {
-        Obj& cup = gear(s, Cup, partyX + 40, partyY + 26, 0.55, QColor(120, 170, 220));
+        Obj& cup = gear(s, Cup, partyX + 40, partyY + 26 * partyScale, 0.55, QColor(120, 170, 220));
         cup.spare = true;
         cup.visible = false;
     }
     spares(s, r, Blocks, 1, {siteX - 60, siteX - 40, siteY - 4, siteY + 4}, 0.9, 1.0, kBright);
-    spares(s, r, Duck, 1, {windowLeft ? 150.0 : 170.0, windowLeft ? 190.0 : 210.0, kHeight - 24, kHeight - 14}, 1.0, 1.05, {QColor(250, 210, 40)});
+    spares(s, r, Duck, 1, {cornerRight ? 150.0 : 170.0, cornerRight ? 190.0 : 210.0, kHeight - 24, kHeight - 14}, 1.0, 1.05, {QColor(250, 210, 40)});
 }
 
 namespace {
