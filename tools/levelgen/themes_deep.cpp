@@ -414,10 +414,10 @@ void buildSpace(Scene& s, Rng& r, int v)
     const bool upright = v == 2;
     const double side = v == 1 ? -1 : 1; // where the third module leaves the node: +w
     const QPointF node = upright ? QPointF(r.range(150, 175), r.range(215, 235))
-                                 : QPointF(177 + r.range(-20, 20), v == 0 ? r.range(150, 170) : r.range(300, 315));
+                                 : QPointF(177 + r.range(-20, 20), v == 0 ? r.range(190, 205) : r.range(300, 315));
     const double turn = upright ? 90 : 0;
     const auto at = [&](double u, double w) { return upright ? node + QPointF(-w, u) : node + QPointF(u, w); };
-    constexpr double kModule = 1.3, kHalf = 34 * kModule, kNode = 13, kMast = 118, kWing = 1.2;
+    constexpr double kModule = 1.3, kHalf = 34 * kModule, kNode = 13, kMast = 118, kWing = 0.95; // a wing cell the size of a click square
     const double toModule = kNode + 1 + kHalf;
     Rng look(0x5AC3 + std::uint64_t(v)); // the station's own colours, apart from the scene's draws
     const QColor band[3] = {QColor(210, 60, 50), QColor(240, 180, 40), QColor(50, 120, 210)};
@@ -443,11 +443,14 @@ void buildSpace(Scene& s, Rng& r, int v)
         m.count = 3 + i;
         m.deny |= Move | Resize | Tilt | Remove; // the station holds together
     }
-    // The wings: at each end of the spine two panels, one either side of it.
+    // The wings: at each end of the spine two panels, one either side of it,
+    // each of its own age (new cells blue, old ones weathered to gold).
+    const QColor cells[4] = {QColor(40, 70, 150), QColor(25, 125, 205), QColor(190, 150, 50), QColor(150, 95, 45)};
+    const int firstCells = int(look.next() % 2) * 2;
     for (int i = 0; i < 4; ++i) {
         const double end = i < 2 ? -1 : 1, out = i % 2 ? 1 : -1;
         const QPointF c = at(end * kMast, out * (32.5 * kWing + 1));
-        Obj& wing = put(s, Panel, c.x(), c.y(), kWing, i < 2 ? QColor(40, 70, 150) : QColor(45, 80, 160));
+        Obj& wing = put(s, Panel, c.x(), c.y(), kWing, cells[(firstCells + i) % 4]);
         wing.rot = turn + out * 90; // the stub to the mast
         wing.count = 5 + (i == 1 || i == 2);
         wing.deny |= Move | Resize | Tilt | Remove;
@@ -460,6 +463,33 @@ void buildSpace(Scene& s, Rng& r, int v)
         capsule.rot = turn + (side > 0 ? 0 : 180);
         capsule.count = 2;
         capsule.deny |= Detail | Remove | Move | Resize | Tilt | Mirror; // no flame while docked
+    }
+    // At the node's free port a second, smaller capsule, nose in.
+    {
+        const double rocketScale = 0.66, reach = -side * (kNode + 3 + 34 * rocketScale);
+        const QPointF c = at(0, reach);
+        Obj& ferry = put(s, Rocket, c.x(), c.y(), rocketScale, QColor(60, 120, 200));
+        ferry.rot = turn + (side > 0 ? 180 : 0);
+        ferry.count = 1;
+        ferry.deny |= Detail | Remove | Move | Resize | Tilt | Mirror;
+    }
+    // A third of the crew out of a hatch in the third module's side,
+    // tethered, mending its hull.
+    {
+        const double hullSide = 11 * kModule + 17;
+        const QPointF hatch = at(11 * kModule, side * (toModule + kHalf * 0.45)), mender = at(hullSide, side * (toModule + kHalf * 0.1));
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath tether;
+        tether.moveTo(hatch);
+        tether.quadTo(hatch + (at(14, 0) - node), mender + QPointF(0, 4));
+        p.setPen(QPen(QColor(225, 225, 215), 1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tether);
+        Obj& third = put(s, Astronaut, mender.x(), mender.y(), 0.8, QColor(235, 130, 60), QColor(200, 60, 60));
+        third.variant = look.chance(0.5) ? 2 : 0;
+        third.mirror = !upright; // facing the hull
+        third.deny |= Remove | Move | Resize | Tilt; // turned about, still on its line
     }
     // Out at the first wing an astronaut on a tether from the hatch on the
     // first module, reaching up to the panel; the tether holds them there.
@@ -478,7 +508,7 @@ void buildSpace(Scene& s, Rng& r, int v)
         p.setBrush(QColor(90, 95, 105));
         p.drawEllipse(hatch, 3, 3);
         Obj& walkerObj = put(s, Astronaut, walker.x(), walker.y(), 1.1, QColor(240, 200, 90), QColor(60, 150, 80));
-        walkerObj.deny |= Remove | Move | Mirror | Resize | Tilt;
+        walkerObj.deny |= Remove | Move | Resize | Tilt;
         walkerObj.variant = 2 | (look.chance(0.5) ? 1 : 0); // the arm up, to the panel
         walkerObj.mirror = !upright; // facing the wing
     }
@@ -499,22 +529,32 @@ void buildSpace(Scene& s, Rng& r, int v)
         crate.rot = turn + (side > 0 ? 0 : 180);
         crate.deny |= Move | Resize | Tilt;
         const QPointF boots = at(toModule + kHalf * 0.78, hull - side * 0.5);
-        Obj& crew = put(s, Astronaut, boots.x(), boots.y(), 0.85, QColor(90, 160, 230), anyOf(look, {QColor(210, 50, 50), QColor(240, 240, 235)}));
+        Obj& crew = put(s, Astronaut, boots.x(), boots.y(), 0.9, QColor(90, 160, 230), anyOf(look, {QColor(210, 50, 50), QColor(240, 240, 235)}));
         crew.rot = turn + (side > 0 ? 0 : 180);
-        crew.pos += at(0, -side * 18 * 0.85) - node; // its feet on the hull
+        crew.pos += at(0, -side * 18 * 0.9) - node; // its feet on the hull
         crew.mirror = true; // facing the arm
         crew.deny |= Move | Resize | Tilt | Remove | Mirror;
         setOn(crew, s.objs[modules[1]]);
+    }
+    // A crate of stores strapped to the first module's hull, by the node.
+    {
+        const QPointF foot = at(-toModule + kHalf * 0.35, side * 11 * kModule);
+        Obj& stores = put(s, Crate, foot.x(), foot.y(), 0.8, QColor(200, 70, 55), QColor(235, 235, 230));
+        stores.rot = turn + (side > 0 ? 180 : 0);
+        setOn(stores, s.objs[modules[0]]);
     }
     // Far off, in the open space the station leaves: the moon high over it
     // all, a ringed planet, a satellite on its own orbit, a supply ship
     // climbing towards the station and one rock tumbling by.
     struct Spot { double x0, x1, y0, y1; };
-    struct Far { Spot moon, planet, probe, ship, rock, spareProbe, spareRock; };
+    struct Far { Spot moon, planet, probe, ship, rock, spareProbe, spareRock, small, relay, moonlet; };
     const Far fars[3] = {
-        {{40, 110, 30, 60}, {240, 310, 40, 70}, {240, 300, 400, 440}, {70, 130, 400, 440}, {30, 60, 310, 330}, {170, 200, 445, 460}, {260, 320, 20, 40}},
-        {{40, 110, 30, 60}, {240, 310, 70, 110}, {150, 210, 110, 140}, {220, 290, 410, 440}, {40, 120, 420, 450}, {40, 110, 120, 150}, {280, 320, 140, 160}},
-        {{40, 110, 30, 60}, {270, 320, 30, 55}, {150, 200, 420, 450}, {275, 310, 395, 430}, {40, 120, 250, 290}, {40, 70, 380, 420}, {170, 220, 30, 55}},
+        {{40, 110, 30, 60}, {240, 310, 40, 70}, {240, 300, 420, 450}, {70, 130, 410, 450}, {20, 50, 370, 390}, {170, 200, 450, 462}, {280, 320, 90, 105},
+         {285, 320, 300, 330}, {130, 170, 55, 80}, {300, 326, 440, 460}},
+        {{40, 110, 30, 60}, {240, 310, 70, 110}, {150, 210, 110, 140}, {220, 290, 410, 440}, {40, 120, 420, 450}, {40, 110, 120, 150}, {280, 320, 140, 160},
+         {295, 325, 175, 195}, {130, 180, 440, 460}, {305, 326, 445, 462}},
+        {{40, 110, 30, 60}, {270, 320, 30, 55}, {150, 200, 420, 450}, {275, 310, 395, 430}, {40, 120, 250, 290}, {40, 70, 380, 420}, {170, 220, 30, 55},
+         {285, 320, 210, 260}, {280, 320, 130, 160}, {95, 120, 440, 460}},
     };
     const Far& far = fars[v];
     const auto in = [&](const Spot& a) { return QPointF(r.range(a.x0, a.x1), r.range(a.y0, a.y1)); };
@@ -524,10 +564,17 @@ void buildSpace(Scene& s, Rng& r, int v)
     put(s, Planet, planetFar.x(), planetFar.y(), 0.8, anyOf(r, {QColor(230, 170, 90), QColor(120, 200, 220), QColor(200, 110, 180)}),
         QColor(250, 230, 200)).variant = 1;
     put(s, Satellite, probeAt.x(), probeAt.y(), 1.2, QColor(220, 180, 70)).variant = 1; // the dish up
-    Obj& climber = put(s, Rocket, shipAt.x(), shipAt.y(), 1.3, QColor(210, 50, 50));
+    Obj& climber = put(s, Rocket, shipAt.x(), shipAt.y(), 1.45, QColor(210, 50, 50));
     climber.variant = 1; // under way
     climber.count = 2;
     put(s, Asteroid, rockAt.x(), rockAt.y(), 1.2, QColor(150, 110, 80));
+    const QPointF smallAt = in(far.small); // a small world further still, no ring
+    put(s, Planet, smallAt.x(), smallAt.y(), 0.55, anyOf(r, {QColor(200, 120, 90), QColor(150, 190, 120)}), QColor(240, 225, 200)).variant = 0;
+    // A relay satellite on a far orbit, and a small moon of the world below.
+    const QPointF relayAt = in(far.relay), moonletAt = in(far.moonlet);
+    put(s, Satellite, relayAt.x(), relayAt.y(), 0.9, QColor(200, 200, 210), QColor(60, 80, 140)).variant = 0;
+    Obj& moonlet = put(s, Moon, moonletAt.x(), moonletAt.y(), 0.6, QColor(215, 200, 180));
+    moonlet.shape = 1 - moon.shape;
     // What may come into sight: a second probe, a pale rock.
     const QPointF spareProbe = in(far.spareProbe), spareRock = in(far.spareRock);
     spare(s, Satellite, spareProbe.x(), spareProbe.y(), 0.9, QColor(225, 225, 230), QColor(210, 150, 40));
