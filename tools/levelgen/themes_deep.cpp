@@ -543,11 +543,20 @@ void buildSpace(Scene& s, Rng& r, int v)
         stores.rot = turn + (side > 0 ? 180 : 0);
         setOn(stores, s.objs[modules[0]]);
     }
+    // The station's robot clamped to the second module's other side, at its
+    // rounds of the hull.
+    {
+        const QPointF foot = at(toModule + kHalf * 0.3, side * 11 * kModule);
+        Obj& robot = put(s, Robot, foot.x(), foot.y(), 0.55, QColor(190, 195, 205), QColor(220, 70, 50));
+        robot.rot = turn + (side > 0 ? 180 : 0);
+        robot.deny |= Mirror;
+        setOn(robot, s.objs[modules[1]]);
+    }
     // Far off, in the open space the station leaves: the moon high over it
     // all, a ringed planet, a satellite on its own orbit, a supply ship
     // climbing towards the station and one rock tumbling by.
     struct Spot { double x0, x1, y0, y1; };
-    struct Far { Spot moon, planet, probe, ship, rock, spareProbe, spareRock, small, relay, moonlet; };
+    struct Far { Spot moon, planet, probe, ship, rock, spareProbe, spareRock, small, relay, ice; };
     const Far fars[3] = {
         {{40, 110, 30, 60}, {240, 310, 40, 70}, {240, 300, 420, 450}, {70, 130, 410, 450}, {20, 50, 370, 390}, {170, 200, 450, 462}, {280, 320, 90, 105},
          {285, 320, 300, 330}, {130, 170, 55, 80}, {300, 326, 440, 460}},
@@ -570,11 +579,11 @@ void buildSpace(Scene& s, Rng& r, int v)
     put(s, Asteroid, rockAt.x(), rockAt.y(), 1.2, QColor(150, 110, 80));
     const QPointF smallAt = in(far.small); // a small world further still, no ring
     put(s, Planet, smallAt.x(), smallAt.y(), 0.55, anyOf(r, {QColor(200, 120, 90), QColor(150, 190, 120)}), QColor(240, 225, 200)).variant = 0;
-    // A relay satellite on a far orbit, and a small moon of the world below.
-    const QPointF relayAt = in(far.relay), moonletAt = in(far.moonlet);
+    // A relay satellite on a far orbit, and an icy world further still (one
+    // moon to these worlds: a second would read as a copy).
+    const QPointF relayAt = in(far.relay), iceAt = in(far.ice);
     put(s, Satellite, relayAt.x(), relayAt.y(), 0.9, QColor(200, 200, 210), QColor(60, 80, 140)).variant = 0;
-    Obj& moonlet = put(s, Moon, moonletAt.x(), moonletAt.y(), 0.6, QColor(215, 200, 180));
-    moonlet.shape = 1 - moon.shape;
+    put(s, Planet, iceAt.x(), iceAt.y(), 0.42, QColor(120, 150, 210), QColor(235, 240, 250)).variant = 0;
     // What may come into sight: a second probe, a pale rock.
     const QPointF spareProbe = in(far.spareProbe), spareRock = in(far.spareRock);
     spare(s, Satellite, spareProbe.x(), spareProbe.y(), 0.9, QColor(225, 225, 230), QColor(210, 150, 40));
