@@ -269,6 +269,20 @@ void buildBalaton(Scene& s, Rng& r, int v)
 }
 
 namespace {
+// A mass of reed or hay filled light to dark from `from` to `to` and edged
+// darker; leaves the painter saved and clipped to it, for its stalks.
+void strawMass(QPainter& p, const QPainterPath& mass, QPointF from, QPointF to, const QColor& c, double dark, double edge)
+{
+    QLinearGradient g(from, to);
+    g.setColorAt(0, shade(c, 1.15));
+    g.setColorAt(1, shade(c, dark));
+    p.setPen(QPen(shade(c, edge), 0.9));
+    p.setBrush(g);
+    p.drawPath(mass);
+    p.save();
+    p.setClipPath(mass);
+}
+
 // A herdsman's hut of reed bundles tied round a frame of poles, its low
 // doorway dark, painted in as a set piece (`k` 1: 58 px wide, 56 tall).
 void reedHut(Scene& s, QPointF foot, double k, bool doorLeft, std::uint32_t seed)
@@ -286,14 +300,7 @@ void reedHut(Scene& s, QPointF foot, double k, bool doorLeft, std::uint32_t seed
     cone.quadTo(x + w * 0.32, y - h * 0.62, x + w / 2, y);
     cone.quadTo(x, y + 3 * k, x - w / 2, y);
     const QColor reed(200, 172, 112);
-    QLinearGradient g(QPointF(x - w / 2, 0), QPointF(x + w / 2, 0));
-    g.setColorAt(0, shade(reed, 1.15));
-    g.setColorAt(1, shade(reed, 0.68));
-    p.setPen(QPen(shade(reed, 0.5), 0.9));
-    p.setBrush(g);
-    p.drawPath(cone);
-    p.save();
-    p.setClipPath(cone);
+    strawMass(p, cone, QPointF(x - w / 2, 0), QPointF(x + w / 2, 0), reed, 0.68, 0.5);
     Rng r(seed);
     for (int i = -14; i <= 14; ++i) { // the stalks, from the ground to the top
         p.setPen(QPen(withAlpha(shade(reed, r.range(0.5, 0.75)), 160), 0.7));
@@ -343,14 +350,7 @@ void haystack(Scene& s, QPointF foot, double k, std::uint32_t seed)
     stack.cubicTo(x + w * 0.25, y - h, x + w * 0.56, y - h * 0.55, x + w / 2, y);
     stack.quadTo(x, y + 3 * k, x - w / 2, y);
     const QColor hay(214, 182, 105);
-    QLinearGradient g(QPointF(x - w / 2, y - h), QPointF(x + w / 2, y));
-    g.setColorAt(0, shade(hay, 1.15));
-    g.setColorAt(1, shade(hay, 0.7));
-    p.setPen(QPen(shade(hay, 0.55), 0.9));
-    p.setBrush(g);
-    p.drawPath(stack);
-    p.save();
-    p.setClipPath(stack);
+    strawMass(p, stack, QPointF(x - w / 2, y - h), QPointF(x + w / 2, y), hay, 0.7, 0.55);
     Rng r(seed);
     for (int i = 0; i < int(60 * k); ++i) { // wisps raked down its sides
         const QPointF at(x + r.range(-w / 2, w / 2), y - r.range(0, h));
