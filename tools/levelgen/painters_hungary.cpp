@@ -56,19 +56,21 @@ void paintSweepWell(QPainter& p, const Obj& o)
     fork.lineTo(25.5, -66);
     fork.closeSubpath();
     p.drawPath(fork);
-    p.setPen(QPen(shade(wood, 0.75), 2.2, Qt::SolidLine, Qt::RoundCap)); // the sweep
-    p.drawLine(QPointF(-30, -104), QPointF(38, -54));
+    // The sweep turns on the fork; its tip is over the well head, so the
+    // rope and its bucket hang down into the well.
+    p.setPen(QPen(shade(wood, 0.75), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-4, -104), QPointF(38, -50));
     p.setPen(QPen(QColor(60, 55, 50), 0.8));
-    p.drawLine(QPointF(-29, -103), QPointF(-29, -30)); // rope and bucket
+    p.drawLine(QPointF(-3.5, -103), QPointF(-3.5, -30));
     if (o.variant & 1) {
         p.setPen(QPen(QColor(60, 55, 50), 0.7));
-        p.setBrush(litGradient(QRectF(-33, -31, 8, 8), QColor(120, 110, 100)));
-        p.drawRect(QRectF(-33, -31, 8, 7));
+        p.setBrush(litGradient(QRectF(-7.5, -31, 8, 8), QColor(120, 110, 100)));
+        p.drawRect(QRectF(-7.5, -31, 8, 7));
     }
     if (o.variant & 2) { // the counterweight stone
         p.setPen(Qt::NoPen);
-        p.setBrush(ballGradient(QRectF(33, -58, 9, 8), QColor(140, 135, 125)));
-        p.drawEllipse(QRectF(33, -58, 9, 8));
+        p.setBrush(ballGradient(QRectF(33, -54, 9, 8), QColor(140, 135, 125)));
+        p.drawEllipse(QRectF(33, -54, 9, 8));
     }
 }
 

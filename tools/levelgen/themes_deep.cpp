@@ -323,6 +323,64 @@ void buildReef(Scene& s, Rng& r, int v)
     scatterSpare(s, r, Bubbles, {den.x() - 14, den.x() + 14, 100, den.y() - 40}, 1.1, QColor(255, 255, 255));
 }
 
+namespace {
+// A lattice beam of the station from `a` to `b`, `w` wide: two rails and
+// their cross bracing, lit along one side.
+void truss(QPainter& p, QPointF a, QPointF b, double w)
+{
+    const QPointF along = b - a;
+    const double len = std::hypot(along.x(), along.y());
+    if (len < 1)
+        return;
+    const QPointF across = QPointF(-along.y(), along.x()) / len * (w / 2);
+    p.setPen(QPen(QColor(175, 178, 186), 1.6));
+    p.drawLine(a + across, b + across);
+    p.setPen(QPen(QColor(110, 114, 124), 1.6));
+    p.drawLine(a - across, b - across);
+    p.setPen(QPen(QColor(140, 144, 152), 0.9));
+    const int bays = std::max(1, int(len / w));
+    for (int i = 0; i < bays; ++i) {
+        const QPointF s0 = a + along * (double(i) / bays), s1 = a + along * (double(i + 1) / bays);
+        p.drawLine(s0 + across, s1 - across);
+        p.drawLine(s0 - across, s0 + across);
+    }
+}
+
+// The node the modules are joined at: a drum seen end on, its docking
+// rings on the sides the modules leave from.
+void hub(QPainter& p, QPointF c, double r)
+{
+    p.setPen(QPen(QColor(70, 75, 85), 0.8));
+    p.setBrush(ballGradient(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), QColor(215, 218, 225)));
+    p.drawEllipse(c, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 125, 135), 1.2));
+    p.drawEllipse(c, r * 0.62, r * 0.62);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 45, 60));
+    p.drawEllipse(c + QPointF(-r * 0.2, -r * 0.2), r * 0.22, r * 0.22); // its porthole
+}
+
+// The station's arm, from its shoulder on a module's hull through the
+// elbow to the hand that holds the cargo.
+void robotArm(QPainter& p, QPointF shoulder, QPointF elbow, QPointF hand)
+{
+    for (const auto& [w, c] : {std::pair{5.0, QColor(95, 98, 108)}, std::pair{3.2, QColor(232, 232, 226)}}) {
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath limb;
+        limb.moveTo(shoulder);
+        limb.lineTo(elbow);
+        limb.lineTo(hand);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(limb);
+    }
+    p.setPen(QPen(QColor(70, 75, 85), 0.7));
+    p.setBrush(QColor(180, 185, 195));
+    for (const QPointF& j : {shoulder, elbow, hand})
+        p.drawEllipse(j, 3.2, 3.2);
+}
+} // namespace
+
 void buildSpace(Scene& s, Rng& r, int v)
 {
     s.finish.vignette = 0.3;
@@ -347,87 +405,189 @@ void buildSpace(Scene& s, Rng& r, int v)
         p.drawEllipse(ball);
     }
     noiseTexture(s.base, QRect(0, std::max(0, int(planetAt.y() - 40)), kWidth, kHeight), 14, 14, r.seed(), 3);
-    double lowest = 0; // the lowest module's height
+    // One station, built along its spine: two modules joined end to end at
+    // a node, a third leaving the node across the spine with a capsule
+    // docked at its far port, and at either end of the spine a mast with
+    // its pair of solar wings. Over the world below it lies flat; with the
+    // world above, the third module points up; by the red world it stands
+    // upright. `u` runs along the spine, `w` across it.
+    const bool upright = v == 2;
+    const double side = v == 1 ? -1 : 1; // where the third module leaves the node: +w
+    const QPointF node = upright ? QPointF(r.range(150, 175), r.range(215, 235))
+                                 : QPointF(177 + r.range(-20, 20), v == 0 ? r.range(190, 205) : r.range(300, 315));
+    const double turn = upright ? 90 : 0;
+    const auto at = [&](double u, double w) { return upright ? node + QPointF(-w, u) : node + QPointF(u, w); };
+    constexpr double kModule = 1.3, kHalf = 34 * kModule, kNode = 13, kMast = 118, kWing = 0.95; // a wing cell the size of a click square
+    const double toModule = kNode + 1 + kHalf;
+    Rng look(0x5AC3 + std::uint64_t(v)); // the station's own colours, apart from the scene's draws
+    const QColor band[3] = {QColor(210, 60, 50), QColor(240, 180, 40), QColor(50, 120, 210)};
+    const int firstBand = int(look.next() % 3);
     {
-        QPainter p(&s.base); // the station's frame
+        QPainter p(&s.base);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(150, 155, 165), 3));
-        const double y1 = r.range(120, 160), y2 = r.range(230, 270);
-        lowest = y2;
-        p.drawLine(QPointF(0, y1), QPointF(kWidth, y1 + 20));
-        p.drawLine(QPointF(kWidth / 2.0 + r.range(-40, 40), y1 + 10), QPointF(kWidth / 2.0, y2));
-        p.setPen(QPen(QColor(110, 115, 125), 1));
-        for (double x = 0; x < kWidth; x += 12)
-            p.drawLine(QPointF(x, y1 + x / kWidth * 20 - 3), QPointF(x + 6, y1 + x / kWidth * 20 + 3));
-        for (int i = 0; i < 2; ++i)
-            put(s, Module, 70 + i * 210 + r.range(-15, 15), y1 + 10 + i * 20, 1.3, QColor(220, 220, 225), anyOf(r, {QColor(210, 60, 50), QColor(240, 180, 40), QColor(50, 120, 210)}));
-        // Out on a walk from the first module, an astronaut on a tether: it
-        // holds them where they are, the way they face.
-        const QPointF hatch = s.objs[s.objs.size() - 2].pos + QPointF(26, 16);
-        const QPointF walker = hatch + QPointF(v == 1 ? 46 : 30, 58);
+        for (const double end : {-1.0, 1.0}) { // the spine out to each mast, and the mast the wings hang from
+            truss(p, at(end * (toModule + kHalf - 4), 0), at(end * (kMast + 2), 0), 7);
+            truss(p, at(end * kMast, -6), at(end * kMast, 6), 5);
+        }
+        hub(p, node, kNode + 2);
+        // The docking tunnel from the third module's far end to the capsule.
+        truss(p, at(0, side * (toModule + kHalf - 3)), at(0, side * (toModule + kHalf + 3)), 8);
+    }
+    std::vector<std::size_t> modules;
+    for (int i = 0; i < 3; ++i) {
+        modules.push_back(s.objs.size());
+        const double u = i == 2 ? 0 : (i ? 1 : -1) * toModule, w = i == 2 ? side * toModule : 0;
+        const QPointF c = at(u, w);
+        Obj& m = put(s, Module, c.x(), c.y(), kModule, QColor(220, 220, 225), band[(firstBand + i) % 3]);
+        m.rot = turn + (i == 2 ? 90 : 0);
+        m.count = 3 + i;
+        m.deny |= Move | Resize | Tilt | Remove; // the station holds together
+    }
+    // The wings: at each end of the spine two panels, one either side of it,
+    // each of its own age (new cells blue, old ones weathered to gold).
+    const QColor cells[4] = {QColor(40, 70, 150), QColor(25, 125, 205), QColor(190, 150, 50), QColor(150, 95, 45)};
+    const int firstCells = int(look.next() % 2) * 2;
+    for (int i = 0; i < 4; ++i) {
+        const double end = i < 2 ? -1 : 1, out = i % 2 ? 1 : -1;
+        const QPointF c = at(end * kMast, out * (32.5 * kWing + 1));
+        Obj& wing = put(s, Panel, c.x(), c.y(), kWing, cells[(firstCells + i) % 4]);
+        wing.rot = turn + out * 90; // the stub to the mast
+        wing.count = 5 + (i == 1 || i == 2);
+        wing.deny |= Move | Resize | Tilt | Remove;
+    }
+    // The capsule docked nose first at the third module's far port.
+    {
+        const double rocketScale = 0.8, reach = side * (toModule + kHalf + 1 + 34 * rocketScale);
+        const QPointF c = at(0, reach);
+        Obj& capsule = put(s, Rocket, c.x(), c.y(), rocketScale, QColor(235, 235, 240));
+        capsule.rot = turn + (side > 0 ? 0 : 180);
+        capsule.count = 2;
+        capsule.deny |= Detail | Remove | Move | Resize | Tilt | Mirror; // no flame while docked
+    }
+    // At the node's free port a second, smaller capsule, nose in.
+    {
+        const double rocketScale = 0.66, reach = -side * (kNode + 3 + 34 * rocketScale);
+        const QPointF c = at(0, reach);
+        Obj& ferry = put(s, Rocket, c.x(), c.y(), rocketScale, QColor(60, 120, 200));
+        ferry.rot = turn + (side > 0 ? 180 : 0);
+        ferry.count = 1;
+        ferry.deny |= Detail | Remove | Move | Resize | Tilt | Mirror;
+    }
+    // A third of the crew out of a hatch in the third module's side,
+    // tethered, mending its hull.
+    {
+        const double hullSide = 11 * kModule + 17;
+        const QPointF hatch = at(11 * kModule, side * (toModule + kHalf * 0.45)), mender = at(hullSide, side * (toModule + kHalf * 0.1));
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
         QPainterPath tether;
         tether.moveTo(hatch);
-        tether.cubicTo(hatch + QPointF(-6, 30), walker + QPointF(-40, -10), walker + QPointF(-12, -16));
+        tether.quadTo(hatch + (at(14, 0) - node), mender + QPointF(0, 4));
+        p.setPen(QPen(QColor(225, 225, 215), 1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tether);
+        Obj& third = put(s, Astronaut, mender.x(), mender.y(), 0.8, QColor(235, 130, 60), QColor(200, 60, 60));
+        third.variant = look.chance(0.5) ? 2 : 0;
+        third.mirror = !upright; // facing the hull
+        third.deny |= Remove | Move | Resize | Tilt; // turned about, still on its line
+    }
+    // Out at the first wing an astronaut on a tether from the hatch on the
+    // first module, reaching up to the panel; the tether holds them there.
+    {
+        const QPointF hatch = at(-toModule - kHalf * 0.55, -side * 11 * kModule);
+        const QPointF walker = at(-kMast + 30, -side * 44);
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath tether;
+        tether.moveTo(hatch);
+        tether.cubicTo(hatch + (at(0, -side * 24) - node), walker + (at(16, 0) - node), walker + QPointF(0, 4));
         p.setPen(QPen(QColor(225, 225, 215), 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(tether);
-        Obj& tethered = put(s, Astronaut, walker.x(), walker.y(), 1.25, QColor(240, 200, 90), QColor(60, 150, 80));
-        tethered.deny |= Remove | Move | Mirror | Resize | Tilt;
-        tethered.variant = 2; // waving
-        // A capsule docked nose first at the second module's near end.
-        const Obj& far = s.objs[s.objs.size() - 2];
-        Obj& capsule = put(s, Rocket, far.pos.x() - 34.5 * 1.3 - 34 * 0.75 - 1, far.pos.y() - 1, 0.75, QColor(235, 235, 240));
-        capsule.rot = 90;
-        capsule.count = 2;
-        capsule.deny |= Detail | Remove | Move | Resize | Tilt | Mirror; // no flame while docked
-        const std::size_t lowModule = s.objs.size();
-        put(s, Module, kWidth / 2.0, y2, 1.2, QColor(220, 220, 225), QColor(50, 120, 210)).count = 5;
-        // The station's flag on a short mast on the lowest module's roof.
-        Obj& flag = put(s, Flag, kWidth / 2.0 - 26, y2 - 13, 0.8, anyOf(r, {QColor(215, 45, 45), QColor(45, 95, 205)}), QColor(245, 245, 240));
-        flag.depthY = y2 + 0.01;
-        flag.deny |= Move | Resize | Tilt | Remove;
-        { // one of the crew at work on the same roof, boots to the hull
-            Rng crew(std::uint64_t(0xC4E + v));
-            Obj& mechanic = put(s, Astronaut, kWidth / 2.0 + 24, y2 - 13, 0.9, QColor(90, 160, 230), anyOf(crew, {QColor(210, 50, 50), QColor(240, 240, 235)}));
-            mechanic.mirror = crew.chance(0.5);
-            setOn(mechanic, s.objs[lowModule]);
-        }
-        for (int i = 0; i < 2; ++i)
-            put(s, Panel, 70 + i * 210 + r.range(-10, 10), y1 - 30, 1.2, QColor(40, 70, 150)).count = 5;
-        put(s, Panel, kWidth / 2.0 + 10, y2 + 35, 1.1, QColor(190, 150, 50)).count = 4;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 95, 105));
+        p.drawEllipse(hatch, 3, 3);
+        Obj& walkerObj = put(s, Astronaut, walker.x(), walker.y(), 1.1, QColor(240, 200, 90), QColor(60, 150, 80));
+        walkerObj.deny |= Remove | Move | Resize | Tilt;
+        walkerObj.variant = 2 | (look.chance(0.5) ? 1 : 0); // the arm up, to the panel
+        walkerObj.mirror = !upright; // facing the wing
     }
-    for (int i = 0; i < 2; ++i)
-        scatter(s, r, Planet, {40, 314, 30, 100}, r.range(0.8, 1.2), anyOf(r, {QColor(230, 170, 90), QColor(120, 200, 220), QColor(200, 110, 180)}), QColor(250, 230, 200)).variant = i;
-    // A small far planet low in the picture, with a ring of its own.
-    scatter(s, r, Planet, {40, 314, 380, 450}, 0.7, QColor(120, 200, 150), QColor(240, 230, 200)).variant = 1;
-    Obj& moon = scatter(s, r, Moon, {40, 314, 24, 60}, 1.0, QColor(225, 225, 215)); // far off, high over the station
+    // On the second module the station's arm holds a supply crate out from
+    // the hull; one of the crew stands on the hull by its shoulder, boots
+    // clipped on, guiding it.
+    {
+        const double hull = -side * 11 * kModule;
+        const QPointF shoulder = at(toModule + kHalf * 0.5, hull), elbow = at(toModule + kHalf * 0.1, hull - side * 40),
+                      hand = at(toModule - kHalf * 0.6, hull - side * 58);
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        robotArm(p, shoulder, elbow, hand);
+        p.end();
+        const QPointF foot = hand + (at(0, -side * 3) - node); // the crate's foot in the hand
+        Obj& crate = put(s, Crate, foot.x(), foot.y(), 0.85,
+                         anyOf(look, {QColor(235, 235, 230), QColor(230, 190, 80)}), QColor(230, 120, 40));
+        crate.rot = turn + (side > 0 ? 0 : 180);
+        crate.deny |= Move | Resize | Tilt;
+        const QPointF boots = at(toModule + kHalf * 0.78, hull - side * 0.5);
+        Obj& crew = put(s, Astronaut, boots.x(), boots.y(), 0.9, QColor(90, 160, 230), anyOf(look, {QColor(210, 50, 50), QColor(240, 240, 235)}));
+        crew.rot = turn + (side > 0 ? 0 : 180);
+        crew.pos += at(0, -side * 18 * 0.9) - node; // its feet on the hull
+        crew.mirror = true; // facing the arm
+        crew.deny |= Move | Resize | Tilt | Remove | Mirror;
+        setOn(crew, s.objs[modules[1]]);
+    }
+    // A crate of stores strapped to the first module's hull, by the node.
+    {
+        const QPointF foot = at(-toModule + kHalf * 0.35, side * 11 * kModule);
+        Obj& stores = put(s, Crate, foot.x(), foot.y(), 0.8, QColor(200, 70, 55), QColor(235, 235, 230));
+        stores.rot = turn + (side > 0 ? 180 : 0);
+        setOn(stores, s.objs[modules[0]]);
+    }
+    // The station's robot clamped to the second module's other side, at its
+    // rounds of the hull.
+    {
+        const QPointF foot = at(toModule + kHalf * 0.3, side * 11 * kModule);
+        Obj& robot = put(s, Robot, foot.x(), foot.y(), 0.55, QColor(190, 195, 205), QColor(220, 70, 50));
+        robot.rot = turn + (side > 0 ? 180 : 0);
+        robot.deny |= Mirror;
+        setOn(robot, s.objs[modules[1]]);
+    }
+    // Far off, in the open space the station leaves: the moon high over it
+    // all, a ringed planet, a satellite on its own orbit, a supply ship
+    // climbing towards the station and one rock tumbling by.
+    struct Spot { double x0, x1, y0, y1; };
+    struct Far { Spot moon, planet, probe, ship, rock, spareProbe, spareRock, small, relay, ice; };
+    const Far fars[3] = {
+        {{40, 110, 30, 60}, {240, 310, 40, 70}, {240, 300, 420, 450}, {70, 130, 410, 450}, {20, 50, 370, 390}, {170, 200, 450, 462}, {280, 320, 90, 105},
+         {285, 320, 300, 330}, {130, 170, 55, 80}, {300, 326, 440, 460}},
+        {{40, 110, 30, 60}, {240, 310, 70, 110}, {150, 210, 110, 140}, {220, 290, 410, 440}, {40, 120, 420, 450}, {40, 110, 120, 150}, {280, 320, 140, 160},
+         {295, 325, 175, 195}, {130, 180, 440, 460}, {305, 326, 445, 462}},
+        {{40, 110, 30, 60}, {270, 320, 30, 55}, {150, 200, 420, 450}, {275, 310, 395, 430}, {40, 120, 250, 290}, {40, 70, 380, 420}, {170, 220, 30, 55},
+         {285, 320, 210, 260}, {280, 320, 130, 160}, {95, 120, 440, 460}},
+    };
+    const Far& far = fars[v];
+    const auto in = [&](const Spot& a) { return QPointF(r.range(a.x0, a.x1), r.range(a.y0, a.y1)); };
+    const QPointF moonAt = in(far.moon), planetFar = in(far.planet), probeAt = in(far.probe), shipAt = in(far.ship), rockAt = in(far.rock);
+    Obj& moon = put(s, Moon, moonAt.x(), moonAt.y(), 1.0, QColor(225, 225, 215));
     moon.shape = v % 2;
-    moon.loose = false; // one moon to this world: never copied about
-    // A second of the crew in a suit of their own (two alike would hide a
-    // difference between them), out on a walk below the station with the
-    // jet pack: the third, drifting with no line, read as one lost.
-    scatter(s, r, Astronaut, Area{30, 324, 390, 455}, r.range(1.3, 1.6), QColor(240, 240, 235), anyOf(r, {QColor(210, 50, 50), QColor(60, 150, 80), QColor(240, 240, 235)}));
-    scatter(s, r, Satellite, {30, 324, 60, 320}, 1.3, QColor(220, 180, 70)).variant = 1; // the dish up
-    scatter(s, r, Rocket, {40, 314, 320, 400}, 1.5, QColor(210, 50, 50)).variant = 1;
-    scatter(s, r, Rocket, {40, 314, 40, 140}, 1.0, QColor(235, 235, 240), QColor(50, 120, 210)).mirror = true; // a shuttle leaving
-    scatter(s, r, Asteroid, {20, 334, lowest + 60, 380}, r.range(1.1, 1.4), QColor(150, 110, 80));
-    // A probe high above the station and a pale rock tumbling by at the
-    // top, lit by the sun: two rocks in all, so they are no crowd to hunt in.
-    scatter(s, r, Satellite, {30, 324, 24, 100}, 1.0, QColor(235, 235, 240), QColor(200, 60, 50));
-    scatter(s, r, Asteroid, {20, 334, 20, 110}, r.range(1.0, 1.3), QColor(200, 185, 160));
-    // Supply crates come loose (one below the station, one high above it),
-    // a probe and a spare panel drifting below: kept as placed, never
-    // copied about.
-    scatter(s, r, Crate, {30, 324, 340, 450}, 1.0, QColor(235, 235, 230), QColor(230, 120, 40)).loose = false;
-    scatter(s, r, Crate, {30, 324, 26, 66}, 0.9, QColor(230, 190, 80), QColor(60, 80, 140)).loose = false;
-    scatter(s, r, Satellite, {30, 324, 340, 450}, 1.1, QColor(200, 200, 210), QColor(60, 80, 140)).loose = false;
-    scatter(s, r, Panel, {40, 314, 350, 450}, 0.9, QColor(190, 150, 50)).count = 3;
-    for (int i = 0; i < 8; ++i)
-        scatter(s, r, Star, {15, 339, 15, 460}, r.range(0.9, 1.4), anyOf(r, {QColor(255, 245, 210), QColor(200, 220, 255), QColor(255, 200, 180)}));
-    scatterSpare(s, r, Star, {30, 324, 30, 450}, 1.2, QColor(255, 245, 210));
-    scatterSpare(s, r, Crate, {30, 324, 180, 330}, 0.9, QColor(200, 60, 50), QColor(235, 235, 230)).loose = false;
-    // A second probe that may come into sight, out past the station.
-    scatterSpare(s, r, Satellite, {30, 324, 200, 340}, 0.9, QColor(225, 225, 230), QColor(210, 150, 40)).loose = false;
+    put(s, Planet, planetFar.x(), planetFar.y(), 0.8, anyOf(r, {QColor(230, 170, 90), QColor(120, 200, 220), QColor(200, 110, 180)}),
+        QColor(250, 230, 200)).variant = 1;
+    put(s, Satellite, probeAt.x(), probeAt.y(), 1.2, QColor(220, 180, 70)).variant = 1; // the dish up
+    Obj& climber = put(s, Rocket, shipAt.x(), shipAt.y(), 1.45, QColor(210, 50, 50));
+    climber.variant = 1; // under way
+    climber.count = 2;
+    put(s, Asteroid, rockAt.x(), rockAt.y(), 1.2, QColor(150, 110, 80));
+    const QPointF smallAt = in(far.small); // a small world further still, no ring
+    put(s, Planet, smallAt.x(), smallAt.y(), 0.55, anyOf(r, {QColor(200, 120, 90), QColor(150, 190, 120)}), QColor(240, 225, 200)).variant = 0;
+    // A relay satellite on a far orbit, and an icy world further still (one
+    // moon to these worlds: a second would read as a copy).
+    const QPointF relayAt = in(far.relay), iceAt = in(far.ice);
+    put(s, Satellite, relayAt.x(), relayAt.y(), 0.9, QColor(200, 200, 210), QColor(60, 80, 140)).variant = 0;
+    put(s, Planet, iceAt.x(), iceAt.y(), 0.42, QColor(120, 150, 210), QColor(235, 240, 250)).variant = 0;
+    // What may come into sight: a second probe, a pale rock.
+    const QPointF spareProbe = in(far.spareProbe), spareRock = in(far.spareRock);
+    spare(s, Satellite, spareProbe.x(), spareProbe.y(), 0.9, QColor(225, 225, 230), QColor(210, 150, 40));
+    spare(s, Asteroid, spareRock.x(), spareRock.y(), 1.0, QColor(200, 185, 160));
 }
 
 } // namespace levelgen

@@ -268,6 +268,121 @@ void buildBalaton(Scene& s, Rng& r, int v)
     spares(s, r, Duck, 1, {openX0, openX1, horizon + 60, shore - 14}, 0.9, 1.0, {QColor(120, 90, 60)});
 }
 
+namespace {
+// A mass of reed or hay filled light to dark from `from` to `to` and edged
+// darker; leaves the painter saved and clipped to it, for its stalks.
+void strawMass(QPainter& p, const QPainterPath& mass, QPointF from, QPointF to, const QColor& c, double dark, double edge)
+{
+    QLinearGradient g(from, to);
+    g.setColorAt(0, shade(c, 1.15));
+    g.setColorAt(1, shade(c, dark));
+    p.setPen(QPen(shade(c, edge), 0.9));
+    p.setBrush(g);
+    p.drawPath(mass);
+    p.save();
+    p.setClipPath(mass);
+}
+
+// A herdsman's hut of reed bundles tied round a frame of poles, its low
+// doorway dark, painted in as a set piece (`k` 1: 58 px wide, 56 tall).
+void reedHut(Scene& s, QPointF foot, double k, bool doorLeft, std::uint32_t seed)
+{
+    const double w = 58 * k, h = 56 * k, x = foot.x(), y = foot.y();
+    s.surfaces.pieces.push_back(QRectF(x - w / 2 - 2, y - h - 7 * k, w + 4, h + 7 * k));
+    QPainter p(&s.base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 35, 20, 60)); // its shadow on the grass
+    p.drawEllipse(QPointF(x + w * 0.15, y), w * 0.62, 4 * k);
+    QPainterPath cone;
+    cone.moveTo(x - w / 2, y);
+    cone.quadTo(x - w * 0.32, y - h * 0.62, x, y - h);
+    cone.quadTo(x + w * 0.32, y - h * 0.62, x + w / 2, y);
+    cone.quadTo(x, y + 3 * k, x - w / 2, y);
+    const QColor reed(200, 172, 112);
+    strawMass(p, cone, QPointF(x - w / 2, 0), QPointF(x + w / 2, 0), reed, 0.68, 0.5);
+    Rng r(seed);
+    for (int i = -14; i <= 14; ++i) { // the stalks, from the ground to the top
+        p.setPen(QPen(withAlpha(shade(reed, r.range(0.5, 0.75)), 160), 0.7));
+        p.drawLine(QPointF(x + i * w / 28 + r.range(-1, 1), y + 2), QPointF(x + i * 0.6 * k, y - h));
+    }
+    p.setPen(QPen(shade(reed, 0.45), 1.4 * k)); // the ties round the bundles
+    p.setBrush(Qt::NoBrush);
+    for (const double t : {0.28, 0.58}) {
+        const double half = w / 2 * (1 - t) * 1.05, ty = y - h * t;
+        QPainterPath tie;
+        tie.moveTo(x - half, ty);
+        tie.quadTo(x, ty + 4 * k, x + half, ty);
+        p.drawPath(tie);
+    }
+    p.restore();
+    p.setPen(QPen(shade(reed, 0.6), 1.1, Qt::SolidLine, Qt::RoundCap)); // the tuft where the poles meet
+    for (int i = -2; i <= 2; ++i)
+        p.drawLine(QPointF(x, y - h + 2), QPointF(x + i * 2.2 * k, y - h - 6 * k));
+    const double dx = (doorLeft ? -1 : 1) * w * 0.12, dw = 7 * k;
+    QPainterPath door;
+    door.moveTo(x + dx - dw, y + 1);
+    door.lineTo(x + dx - dw, y - 15 * k);
+    door.quadTo(x + dx, y - 25 * k, x + dx + dw, y - 15 * k);
+    door.lineTo(x + dx + dw, y + 1);
+    door.closeSubpath();
+    p.setPen(QPen(shade(reed, 0.45), 1));
+    p.setBrush(QColor(50, 38, 28));
+    p.drawPath(door);
+}
+
+// A haystack of the plain, the hay built up round a pole whose tip shows
+// at the top, raked down its sides (`k` 1: 34 px wide, 42 tall).
+void haystack(Scene& s, QPointF foot, double k, std::uint32_t seed)
+{
+    const double w = 34 * k, h = 42 * k, x = foot.x(), y = foot.y();
+    s.surfaces.pieces.push_back(QRectF(x - w / 2 - 1, y - h - 7 * k, w + 2, h + 7 * k));
+    QPainter p(&s.base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 35, 20, 60));
+    p.drawEllipse(QPointF(x + w * 0.2, y), w * 0.7, 4 * k);
+    p.setPen(QPen(QColor(110, 85, 55), 1.6 * k, Qt::SolidLine, Qt::RoundCap)); // the pole's tip
+    p.drawLine(QPointF(x, y - h + 4), QPointF(x + 1, y - h - 7 * k));
+    QPainterPath stack;
+    stack.moveTo(x - w / 2, y);
+    stack.cubicTo(x - w * 0.56, y - h * 0.55, x - w * 0.25, y - h, x, y - h);
+    stack.cubicTo(x + w * 0.25, y - h, x + w * 0.56, y - h * 0.55, x + w / 2, y);
+    stack.quadTo(x, y + 3 * k, x - w / 2, y);
+    const QColor hay(214, 182, 105);
+    strawMass(p, stack, QPointF(x - w / 2, y - h), QPointF(x + w / 2, y), hay, 0.7, 0.55);
+    Rng r(seed);
+    for (int i = 0; i < int(60 * k); ++i) { // wisps raked down its sides
+        const QPointF at(x + r.range(-w / 2, w / 2), y - r.range(0, h));
+        p.setPen(QPen(withAlpha(r.chance(0.5) ? shade(hay, 1.3) : shade(hay, 0.6), 170), 0.7));
+        p.drawLine(at, at + QPointF((at.x() - x) * 0.15, r.range(3, 6) * k));
+    }
+    p.restore();
+}
+
+// A stork's nest on a tall pole by the farm, a cart wheel under its twigs;
+// the nest is noted as a stand. Returns where the stork stands in it.
+QPointF storkPole(Scene& s, QPointF foot, double height, double k)
+{
+    const QPointF top = foot - QPointF(0, height);
+    QPainter p(&s.base);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(95, 75, 55), 2.4 * k, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(foot, top);
+    p.setPen(QPen(QColor(80, 62, 45), 1.2 * k));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(top + QPointF(0, 1), 10 * k, 2.2 * k); // the wheel
+    p.setPen(QPen(QColor(110, 85, 55), 1.1));
+    Rng r(std::uint64_t(foot.x() * 13 + foot.y()));
+    for (int i = 0; i < 16; ++i) { // the twigs of the nest
+        const double x0 = r.range(-12, 12) * k, y0 = r.range(-5, 0) * k;
+        p.drawLine(top + QPointF(x0, y0), top + QPointF(x0 + r.range(-5, 5) * k, y0 + r.range(-2, 2) * k));
+    }
+    s.surfaces.stands.emplace_back(top.x() - 10 * k, top.y() - 3 * k, 20 * k, 0);
+    return top - QPointF(0, 3 * k);
+}
+} // namespace
+
 void buildPuszta(Scene& s, Rng& r, int v)
 {
     v %= 3;
@@ -276,20 +391,28 @@ void buildPuszta(Scene& s, Rng& r, int v)
     const double horizon = 180 + v * 18 + r.range(-8, 8), deep = kHeight - horizon;
     skyAndGround(s, r, d, horizon, QColor(150, 150, 70), QColor(185, 175, 110), 500);
     group(s, r, Cloud, 2, {40, 314, 40, horizon - 80}, 0.8, 1.0, {QColor(252, 252, 252)});
-    // The farmstead at the back to one side, the well corner to the other;
-    // the herdsmen's pot in a near corner. Each visit sees the grey cattle and
-    // the flock with its shepherd and puli elsewhere: the cattle between farm
-    // and well with the flock in front; the flock before the farm with the
-    // cattle grazing up close; or the cattle come to a well in the middle
-    // distance with the flock behind them.
-    // (x from the middle towards the farm; the flowers where the path is clear of them.)
-    struct Herding { double wellDepth, herdX, herdDepth, flockX, flockDepth, flowers[2]; };
-    const Herding layouts[3] = {{0.36, 0, 0.3, 65, 0.66, {0.42, 0.74}}, {0.2, -10, 0.72, 70, 0.38, {0.22, 0.5}},
-                                {0.58, -55, 0.28, -20, 0.8, {0.45, 0.62}}};
-    const Herding& lay = layouts[v];
+    // The farmstead at the back to one side; over the plain, each in its
+    // own place with grass between: the sweep well with the grey cattle
+    // drinking at its trough, a pool where the geese and the buffalo come,
+    // a haystack, the flock with its shepherd and puli, and the herdsmen's
+    // camp by their reed hut, the pot over the fire. Each visit sets them
+    // at other depths (t: 0 at the horizon, 1 at the picture's foot) and
+    // sides (dx from the middle, towards the farm's side).
+    struct At { double t, dx; };
+    struct Plan { At well, pool, stack, flock, camp; double shepherdSide, flowers[2]; };
+    const Plan plans[3] = {
+        {{0.36, -107}, {0.46, 92}, {0.6, -118}, {0.76, -40}, {0.88, 100}, -1, {0.42, 0.62}},
+        {{0.66, -95}, {0.3, -40}, {0.2, -130}, {0.44, 80}, {0.88, 100}, 1, {0, 0}},
+        {{0.42, -95}, {0.4, 85}, {0, 0}, {0.72, -70}, {0.88, 95}, -1, {0.62, 0}},
+    };
+    const Plan& plan = plans[v];
     const bool wellLeft = (v + r.between(0, 1)) % 2;
     const double a = wellLeft ? 1 : -1; // from the well's side towards the farm's
-    const double houseX = wellLeft ? 282 : 72, wellX = wellLeft ? 70 : 284;
+    const double houseX = wellLeft ? 282 : 72;
+    const auto xAt = [&](const At& g) { return 177 + a * g.dx; };
+    const auto yAt = [&](const At& g) { return horizon + deep * g.t; };
+    // Nearer, bigger: 1 at the depth the groups were first drawn at.
+    const auto kAt = [](const At& g) { return (0.75 + 0.55 * g.t) / (0.75 + 0.55 * 0.36); };
     { // The path from the farm's gate out to the near edge, flowers in clumps by it.
         QPainter p(&s.base);
         p.setRenderHint(QPainter::Antialiasing);
@@ -301,67 +424,97 @@ void buildPuszta(Scene& s, Rng& r, int v)
         p.drawPath(path);
         p.setPen(QPen(QColor(190, 170, 125), 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(path);
-        for (const double t : lay.flowers) {
+        for (const double t : plan.flowers) {
+            if (t <= 0) // one clump only, where the groups leave the path no room for two
+                continue;
             const QPointF at = path.pointAtPercent(t);
             const double k = 0.9 + 0.5 * (at.y() - horizon) / deep;
             const QColor cols[] = {QColor(150, 80, 200), QColor(250, 200, 40), QColor(230, 50, 70)};
             for (int i = 0; i < 3; ++i)
-                put(s, Flower, at.x() + (i - 1) * 9 * k + (t > 0.5 ? 16 : -16) * k, at.y() + (i % 2) * 6 * k, 0.6 * k, cols[(i + int(t * 10)) % 3]).count = 5 + i;
+                put(s, Flower, at.x() + (i - 1) * 11 * k + (t > 0.5 ? 16 : -16) * k, at.y() + (i % 2) * 6 * k, 0.6 * k, cols[(i + int(t * 10)) % 3]).count = 5 + i;
         }
     }
+    // The farm: its house, the acacia by it, the storks' nest on its pole,
+    // the horses in their paddock and two curly mangalica pigs before it.
     Obj& hut = put(s, House, houseX, horizon + 22, 0.65, kWhitewash, QColor(190, 160, 90));
     hut.shape = 1;
     put(s, Tree, houseX + a * 46, horizon + 14, 0.6, QColor(90, 130, 60), QColor(90, 130, 60)).count = 0;
-    // The horses in their paddock by the farm, its fence before them.
-    put(s, Horse, houseX - a * 78, horizon + 36, 0.72, QColor(120, 75, 45), QColor(40, 30, 25)).mirror = wellLeft;
-    put(s, Horse, houseX - a * 104, horizon + 42, 0.78, QColor(170, 120, 70), QColor(40, 30, 25)).mirror = !wellLeft;
-    put(s, Fence, houseX - a * 92, horizon + 56, 1.0, QColor(120, 90, 60)).count = 6;
-    // Two curly mangalica pigs before the farmhouse.
+    {
+        const QPointF nest = storkPole(s, {houseX - a * 40, horizon + 30}, 58, 0.8);
+        Obj& stork = gear(s, Stork, nest.x() - 2, nest.y(), 0.62, QColor(248, 248, 245), QColor(), wellLeft);
+        stork.deny |= Move | Resize | Tilt;
+    }
+    const double fenceX = houseX - a * 100, fenceY = horizon + 56;
+    put(s, Fence, fenceX, fenceY, 1.0, QColor(120, 90, 60)).count = 6;
+    // Behind its rails, far enough back that the fence hides their hooves.
+    put(s, Horse, fenceX - 16, fenceY - 9, 0.72, QColor(120, 75, 45), QColor(40, 30, 25)).mirror = wellLeft;
+    put(s, Horse, fenceX + 20, fenceY - 11, 0.7, QColor(170, 120, 70), QColor(40, 30, 25)).mirror = !wellLeft;
     gear(s, Mangalica, houseX - a * 26, horizon + 62, 0.9, QColor(225, 200, 160), QColor(), wellLeft);
     gear(s, Mangalica, houseX - a * 2, horizon + 70, 0.95, QColor(70, 60, 55), QColor(), !wellLeft);
-    put(s, Bustard, 177 - a * 34, horizon + 14, 0.7, QColor(175, 165, 150)).mirror = wellLeft;
-    put(s, Bustard, 177 - a * 12, horizon + 18, 0.75, QColor(160, 150, 135)).mirror = !wellLeft;
-    // Each group drawn to its depth: nearer, bigger (as composed for the first visit).
-    const auto nearer = [](double depth, double composed) { return (0.75 + 0.55 * depth) / (0.75 + 0.55 * composed); };
-    // The well corner: the sweep well, its trough, the bucket, the geese.
-    const double wellY = horizon + deep * lay.wellDepth, kw = nearer(lay.wellDepth, 0.36);
-    put(s, SweepWell, wellX, wellY, 1.1 * kw, QColor(130, 100, 70)).variant = 3;
-    trough(s, {wellX + a * 34 * kw, wellY + 6 * kw}, 42 * kw, QColor(130, 95, 60));
-    gear(s, Bucket, wellX - a * 20 * kw, wellY + 6 * kw, 0.9 * kw, QColor(150, 155, 160), QColor(90, 95, 100));
-    gear(s, Goose, wellX + a * 26 * kw, wellY + 20 * kw, 1.05 * kw, QColor(250, 250, 245), QColor(), !wellLeft);
-    gear(s, Goose, wellX + a * 48 * kw, wellY + 24 * kw, 1.1 * kw, QColor(165, 155, 145), QColor(), wellLeft);
-    spares(s, r, Goose, 1, {wellX + a * 60 * kw - 4, wellX + a * 60 * kw + 4, wellY + 14 * kw, wellY + 20 * kw}, 1.0 * kw, 1.05 * kw, {QColor(235, 225, 205)});
-    gear(s, Buffalo, wellX + a * 80 * kw, wellY + 8 * kw, 0.9 * kw, QColor(55, 50, 48), QColor(), wellLeft); // come to the trough
-    // The herd: three grey cattle and a calf, no two alike.
-    const double herdX = 177 + a * (lay.herdX + r.range(-10, 10)), herdY = horizon + deep * lay.herdDepth, kh = nearer(lay.herdDepth, 0.3);
-    gear(s, Cattle, herdX - 42 * kh, herdY, 0.85 * kh, QColor(205, 205, 200), QColor(), true);
-    gear(s, Cattle, herdX + 2 * kh, herdY + 12 * kh, 0.92 * kh, QColor(175, 172, 165), QColor(), false);
-    gear(s, Cattle, herdX + 44 * kh, herdY + 4 * kh, 0.88 * kh, QColor(228, 224, 214), QColor(), r.chance(0.5));
-    gear(s, Calf, herdX - 14 * kh, herdY + 24 * kh, 0.95 * kh, QColor(200, 160, 110), QColor(), false);
-    gear(s, Stork, herdX - a * 86 * kh, herdY + 8 * kh, 0.9 * kh, QColor(248, 248, 245), QColor(), wellLeft); // after the frogs the herd stirs up
-    spares(s, r, Calf, 1, {herdX + 18 * kh, herdX + 30 * kh, herdY + 24 * kh, herdY + 30 * kh}, 0.9 * kh, 0.95 * kh, {QColor(215, 205, 190)});
-    // The flock, its puli and the shepherd.
-    const double flockX = 177 + a * (lay.flockX + r.range(-7, 7)), flockY = horizon + deep * lay.flockDepth, kf = nearer(lay.flockDepth, 0.66);
-    shepherd(s, {flockX + a * 62 * kf, flockY + 6 * kf}, 1.05 * kf, !wellLeft);
-    gear(s, Sheep, flockX - 30 * kf, flockY, 1.1 * kf, QColor(240, 236, 225), QColor(), false);
-    gear(s, Sheep, flockX + 2 * kf, flockY + 12 * kf, 1.2 * kf, QColor(225, 210, 180), QColor(), true);
-    gear(s, Sheep, flockX + 30 * kf, flockY + 3 * kf, 1.1 * kf, QColor(60, 55, 50), QColor(), false);
-    gear(s, Puli, flockX - a * 62 * kf, flockY + 16 * kf, 1.2 * kf, QColor(45, 42, 40), QColor(), wellLeft);
-    spares(s, r, Lamb, 1, {flockX - 14 * kf, flockX + 14 * kf, flockY + 22 * kf, flockY + 28 * kf}, 1.0 * kf, 1.05 * kf, {QColor(245, 242, 235)});
-    // The herdsmen's pot on its tripod over the fire, a stump to sit on: in
-    // the near corner on the well's side, or, where the cattle or the flock
-    // stand near, in the farm's, its stool and jug towards the middle.
-    const double potX = v == 0 ? wellX + a * r.range(20, 36) : 177 + a * r.range(108, 116), potY = kHeight - 30;
-    gear(s, Cauldron, potX, potY, 1.15, QColor(45, 42, 40));
-    gear(s, Stump, potX + (v == 0 ? a * 40 : -a * 38), potY + 8, 1.1, QColor(120, 85, 55));
-    if (v == 0) // beside the stool; by the pot alone in the farm's corner it would be a copying mistake
-        gear(s, Jug, potX + a * 70, potY + 10, 0.8, QColor(190, 110, 60), QColor(), wellLeft);
+    // Far out on the plain two great bustards.
+    put(s, Bustard, 177 - a * 44, horizon + 12, 0.6, QColor(175, 165, 150)).mirror = wellLeft;
+    put(s, Bustard, 177 - a * 24, horizon + 16, 0.65, QColor(160, 150, 135)).mirror = !wellLeft;
+    spares(s, r, Bustard, 1, {177 - a * 6 - 3, 177 - a * 6 + 3, horizon + 13, horizon + 16}, 0.6, 0.62, {QColor(185, 172, 150)});
+    // The sweep well, its bucket, the trough and the cattle drinking at it:
+    // one at its far end, head over the water, one before it, the calf by
+    // her, the third waiting behind.
+    {
+        const double wx = xAt(plan.well), wy = yAt(plan.well), k = kAt(plan.well);
+        Obj& well = put(s, SweepWell, wx, wy, 1.1 * k, QColor(130, 100, 70));
+        well.variant = 3;
+        well.mirror = a > 0; // its post away from the trough
+        const double troughY = wy + 6 * k, troughEnd = wx + a * 55 * k;
+        trough(s, {wx + a * 34 * k, troughY}, 42 * k, QColor(130, 95, 60));
+        gear(s, Bucket, wx - a * 20 * k, wy + 6 * k, 0.45 * k, QColor(150, 155, 160), QColor(90, 95, 100));
+        const double kc = 0.85 * k;
+        gear(s, Cattle, troughEnd + a * (22 * kc - 5), troughY + 1, kc, QColor(205, 205, 200), QColor(), a > 0);
+        gear(s, Cattle, wx + a * 46 * k, troughY + 14 * k, 0.92 * k, QColor(175, 172, 165), QColor(), a > 0);
+        gear(s, Calf, wx + a * 74 * k, troughY + 24 * k, 0.95 * k, QColor(200, 160, 110), QColor(), a > 0);
+        gear(s, Cattle, troughEnd + a * 52 * k, troughY - 14 * k, 0.8 * k, QColor(228, 224, 214), QColor(), r.chance(0.5));
+        spares(s, r, Calf, 1, {wx + a * 100 * k - 3, wx + a * 100 * k + 3, troughY + 18 * k, troughY + 22 * k}, 0.9 * k, 0.92 * k,
+               {QColor(215, 205, 190)});
+    }
+    // The pool in the grass: the geese at its near rim, the water buffalo come down to it.
+    {
+        const double px = xAt(plan.pool), py = yAt(plan.pool), k = kAt(plan.pool);
+        pool(s, r, d, QRectF(px - 32 * k, py - 8 * k, 64 * k, 16 * k));
+        const double rim = py + 8 * k + 4;
+        gear(s, Goose, px - a * 22 * k, rim + 2 * k, 1.0 * k, QColor(250, 250, 245), QColor(), wellLeft);
+        gear(s, Goose, px - a * 6 * k, rim + 8 * k, 1.05 * k, QColor(165, 155, 145), QColor(), !wellLeft);
+        gear(s, Buffalo, px + a * 38 * k, rim, 1.3 * k, QColor(55, 50, 48), QColor(), a > 0);
+        spares(s, r, Goose, 1, {px - a * 40 * k - 3, px - a * 40 * k + 3, rim + 6 * k, rim + 9 * k}, 0.95 * k, 1.0 * k, {QColor(235, 225, 205)});
+    }
+    if (plan.stack.t > 0) { // a haystack, the farm's donkey pulling hay from its side
+        const double hx = xAt(plan.stack), hy = yAt(plan.stack), k = kAt(plan.stack), in = hx < 177 ? 1 : -1;
+        haystack(s, {hx, hy}, k, std::uint32_t(r.next()));
+        gear(s, Donkey, hx + in * 30 * k, hy + 4 * k, 0.9 * k, QColor(120, 110, 100), QColor(), in > 0);
+    }
+    // The flock, its puli and the shepherd leaning on his crook.
+    {
+        const double fx = xAt(plan.flock), fy = yAt(plan.flock), k = kAt(plan.flock);
+        const double out = a * plan.shepherdSide; // where he stands: towards the farm's side, or the well's
+        shepherd(s, {fx + out * 58 * k, fy + 6 * k}, 1.05 * k, out > 0);
+        gear(s, Sheep, fx - 26 * k, fy, 1.1 * k, QColor(240, 236, 225), QColor(), false);
+        gear(s, Sheep, fx + 2 * k, fy + 10 * k, 1.2 * k, QColor(225, 210, 180), QColor(), true);
+        gear(s, Sheep, fx + 28 * k, fy + 2 * k, 1.1 * k, QColor(60, 55, 50), QColor(), false);
+        gear(s, Puli, fx - out * 56 * k, fy + 14 * k, 1.0 * k, QColor(45, 42, 40), QColor(), out > 0);
+        spares(s, r, Lamb, 1, {fx - 14 * k, fx + 14 * k, fy + 20 * k, fy + 24 * k}, 1.0 * k, 1.05 * k, {QColor(245, 242, 235)});
+    }
+    // The herdsmen's camp: their reed hut, the pot on its tripod over the
+    // fire before it, a stump to sit on and the jug by it, towards the middle.
+    {
+        const double cx = xAt(plan.camp), cy = yAt(plan.camp), k = kAt(plan.camp);
+        const double in = cx < 177 ? 1 : -1; // towards the middle
+        reedHut(s, {cx - in * 24 * k, cy - 20 * k}, 0.85 * k, in > 0, std::uint32_t(r.next()));
+        gear(s, Cauldron, cx + in * 4 * k, cy, 0.95 * k, QColor(45, 42, 40));
+        gear(s, Stump, cx + in * 36 * k, cy + 5 * k, 0.9 * k, QColor(120, 85, 55));
+        gear(s, Jug, cx + in * 58 * k, cy + 9 * k, 0.4 * k, QColor(190, 110, 60), QColor(), in < 0);
+    }
     group(s, r, Bird, 3, {30, 324, 30, horizon - 50}, 0.9, 1.2, {QColor(250, 250, 250)}, QColor(40, 40, 40));
     for (Obj& o : s.objs)
         if (o.kind == Bird)
             o.shape = 1;
     spares(s, r, Butterfly, 1, {140, 214, horizon + deep * 0.45, horizon + deep * 0.6}, 1.0, 1.1, {QColor(250, 180, 40)}, QColor(40, 30, 30));
-    spares(s, r, Bustard, 1, {177 + a * 8, 177 + a * 20, horizon + 16, horizon + 22}, 0.7, 0.75, {QColor(185, 172, 150)});
 }
 
 void buildMarketHall(Scene& s, Rng& r, int v)
