@@ -18,6 +18,7 @@ struct PierPlan {
     double water = 0;   // where the piles stand in the water
     double head = 300;  // the x of the pier's far end
     double shore = 440; // where the near shore's pebbles begin
+    double bankTo = 140; // the x where the bank from the pier's foot comes down to the shore
     double land = 1;
     double x(double at) const { return land > 0 ? at : kWidth - at; }
     QRectF box(double x0, double y0, double w, double h) const { return land > 0 ? QRectF(x0, y0, w, h) : QRectF(kWidth - x0 - w, y0, w, h); }
@@ -116,8 +117,8 @@ void shoreAndBank(Scene& s, Rng& r, const PierPlan& pl, const Daylight& d)
     QPainterPath bank;
     bank.moveTo(pl.x(-2), pl.walk + 10);
     bank.lineTo(pl.x(40), pl.walk + 12);
-    bank.cubicTo(pl.x(84), pl.walk + 20, pl.x(96), pl.shore - 40, pl.x(140), pl.shore - 6);
-    bank.cubicTo(pl.x(210), pl.shore + 4, pl.x(300), pl.shore - 4, pl.x(kWidth + 4), pl.shore);
+    bank.cubicTo(pl.x(84 - 140 + pl.bankTo * 1.0), pl.walk + 20, pl.x(pl.bankTo - 44), pl.shore - 40, pl.x(pl.bankTo), pl.shore - 6);
+    bank.cubicTo(pl.x(pl.bankTo + 70), pl.shore + 4, pl.x(300), pl.shore - 4, pl.x(kWidth + 4), pl.shore);
     bank.lineTo(pl.x(kWidth + 4), kHeight + 2);
     bank.lineTo(pl.x(-2), kHeight + 2);
     bank.closeSubpath();
@@ -315,15 +316,19 @@ void edgeAngler(Scene& s, QPointF seat, double k, double side, const QColor& jac
 
 // The rowing boat moored under the pier: a clinker hull seen from its side,
 // the oars shipped along the thwarts, its painter rope up to a pile.
-void rowingBoat(Scene& s, QPointF c, double len, const QColor& hull, QPointF tiedTo)
+void rowingBoat(Scene& s, QPointF c, double len, const QColor& hull, QPointF tiedTo, bool afloat)
 {
     const double h = len * 0.2;
     s.surfaces.pieces.push_back(QRectF(c.x() - len / 2, c.y() - h * 0.3, len, h * 1.1));
     QPainter p(&s.base);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(shade(hull, 0.5), 80)); // its reflection
-    p.drawEllipse(QRectF(c.x() - len * 0.45, c.y() + h * 0.55, len * 0.9, h * 0.5));
+    if (afloat) {
+        p.setBrush(withAlpha(shade(hull, 0.5), 80)); // its reflection
+        p.drawEllipse(QRectF(c.x() - len * 0.45, c.y() + h * 0.55, len * 0.9, h * 0.5));
+    } else { // drawn up on the shingle, its shadow under it
+        softShadow(p, QRectF(c.x() - len * 0.45, c.y() + h * 0.45, len * 0.9, h * 0.5), 110);
+    }
     QPainterPath shell;
     shell.moveTo(c.x() - len / 2, c.y() - h * 0.55);
     shell.lineTo(c.x() + len / 2, c.y() - h * 0.45);
@@ -349,6 +354,11 @@ void rowingBoat(Scene& s, QPointF c, double len, const QColor& hull, QPointF tie
     rope.quadTo((bow + tiedTo) / 2 + QPointF(0, 8), tiedTo);
     p.setBrush(Qt::NoBrush);
     p.drawPath(rope);
+    if (!afloat) { // the stake it is tied to, driven into the shingle
+        p.setPen(Qt::NoPen);
+        p.setBrush(litGradient(QRectF(tiedTo.x() - 2, tiedTo.y() - 2, 4, 14), QColor(110, 85, 60), 0.4));
+        p.drawRect(QRectF(tiedTo.x() - 2, tiedTo.y() - 2, 4, 14));
+    }
 }
 } // namespace
 
@@ -363,8 +373,11 @@ void buildPier(Scene& s, Rng& r, int v)
     pl.horizon = (v == 0 ? 132 : v == 1 ? 148 : 166) + r.range(-5, 5);
     pl.walk = pl.horizon + (v == 0 ? 134 : v == 1 ? 128 : 122) + r.range(0, 8);
     pl.water = pl.walk + 56;
-    pl.head = v == 1 ? 318 : 296;
-    pl.shore = v == 2 ? 446 : 436;
+    pl.head = v == 1 ? 318 : v == 2 ? 284 : 296;
+    // The morning's low tide: a broad beach of shingle between the pier and us.
+    const bool beach = v == 2;
+    pl.shore = beach ? pl.walk + 92 : 436;
+    pl.bankTo = beach ? 104 : 140;
     pl.land = v == 0 ? -1 : 1;
     skyAndGround(s, r, d, pl.horizon, QColor(40, 90, 110), QColor(60, 110, 130));
     water(s, r, d, pl.horizon, pl.shore, QColor(35, 85, 105));
@@ -398,14 +411,15 @@ void buildPier(Scene& s, Rng& r, int v)
     const double foot = pl.walk + 5;
     // The land end: the bait hut, its crates, a bench to wait on.
     const bool far = v == 1;
-    baitHut(s, QPointF(pl.x(28), pl.walk + 2), 0.95, anyOf(r, {QColor(70, 120, 140), QColor(150, 60, 50), QColor(90, 120, 80)}));
+    const QColor hutPaint = anyOf(r, {QColor(70, 120, 140), QColor(150, 60, 50), QColor(90, 120, 80)});
+    baitHut(s, QPointF(pl.x(28), pl.walk + 2), 0.95, beach ? QColor(228, 222, 205) : hutPaint); // by the beach, whitewashed
     gear(s, Crate, pl.x(62), foot + 2, 0.85, QColor(190, 150, 95), QColor(40, 90, 160));
     gear(s, Lamp, pl.x(pl.head - 12), foot, 0.72, QColor(40, 45, 50)).variant = 0;
     // The anglers along the edge, each with his gear beside him.
-    const double a1 = far ? 160 : 150, a2 = far ? 262 : 240;
+    const double a1 = far ? 160 : beach ? 142 : 150, a2 = far ? 262 : beach ? 230 : 240;
     gear(s, Bucket, pl.x(a1 - 22), foot, 0.72, QColor(60, 120, 180), QColor(90, 95, 100));
     gear(s, Basket, pl.x(a1 + 22), foot, 0.75, QColor(190, 150, 90), QColor(160, 120, 60));
-    gear(s, Bench, pl.x(98), foot, 0.95, QColor(120, 85, 55));
+    gear(s, Bench, pl.x(beach ? 92 : 98), foot, 0.95, QColor(120, 85, 55));
     Obj& dog = gear(s, Dog, pl.x(a2 - 24), foot, 0.8, anyOf(r, {QColor(190, 140, 80), QColor(60, 55, 50), QColor(235, 230, 220)}), QColor(), pl.land < 0);
     dog.deny |= Move;
     gear(s, Lantern, pl.x(a2 + 22), foot, 0.7, QColor(60, 55, 50));
@@ -427,8 +441,11 @@ void buildPier(Scene& s, Rng& r, int v)
         s.surfaces.stands.emplace_back(pileX - 5, pl.water - 16, 10, 3);
     }
     gear(s, Cormorant, pileX, pl.water - 14, 0.85, QColor(40, 42, 45), QColor(), pl.land > 0);
-    rowingBoat(s, QPointF(pl.x(far ? 190 : 150), pl.water + 52), 84, anyOf(r, {QColor(60, 110, 150), QColor(170, 70, 50), QColor(70, 120, 80)}),
-               QPointF(pileX, pl.water + 4));
+    const QColor boatPaint = anyOf(r, {QColor(60, 110, 150), QColor(170, 70, 50), QColor(70, 120, 80)});
+    if (beach) // drawn up on the beach, its rope to a stake
+        rowingBoat(s, QPointF(pl.x(236), pl.shore + 44), 84, boatPaint, QPointF(pl.x(300), pl.shore + 40), false);
+    else
+        rowingBoat(s, QPointF(pl.x(far ? 190 : 150), pl.water + 52), 84, boatPaint, QPointF(pileX, pl.water + 4), true);
     // On the bank by the turned-over dinghy: its owner's net and bucket, a
     // gull come down for the bait. Each stands on the shingle, noted so.
     const auto onBank = [&](K kind, double x, double y, double scale, QColor c1, QColor c2) -> Obj& {
