@@ -36,28 +36,7 @@ void waitingPair(Scene& s, QPointF foot, double k, bool facingLeft, const QColor
     s.surfaces.pieces.push_back(QRectF(foot.x() - 18 * k, foot.y() - 54 * k, 36 * k, 54 * k));
     QPainter p(&s.base);
     figureAt(p, foot, k, facingLeft, QRectF(-18, -2.5, 36, 5), 60);
-    const QColor skin(225, 185, 150), legs(35, 35, 40);
-    const auto person = [&](double x, double h, const QColor& c) {
-        p.setPen(QPen(legs, 3, Qt::SolidLine, Qt::RoundCap)); // standing, feet together
-        p.drawLine(QPointF(x - 2, -h * 0.32), QPointF(x - 2.5, -1));
-        p.drawLine(QPointF(x + 2, -h * 0.32), QPointF(x + 2.5, -1));
-        p.setPen(QPen(shade(c, 0.5), 0.8));
-        QPainterPath body;
-        body.moveTo(x - 5, -h * 0.8);
-        body.lineTo(x + 5, -h * 0.8);
-        body.lineTo(x + 7, -h * 0.28);
-        body.lineTo(x - 7, -h * 0.28);
-        body.closeSubpath();
-        p.setBrush(litGradient(body.boundingRect(), c, 0.3));
-        p.drawPath(body);
-        p.setPen(Qt::NoPen);
-        p.setBrush(skin);
-        p.drawEllipse(QRectF(x - 4, -h * 0.8 - 9, 8, 9));
-    };
-    person(-8, 46, coat);
-    p.setBrush(shade(coat, 0.45)); // his hat
-    p.drawRect(QRectF(-12, -46 * 0.8 - 14, 8, 6));
-    p.drawRect(QRectF(-15, -46 * 0.8 - 9, 14, 2));
+    townsfolk(p, -8, 46, coat, true, 1.5); // standing, feet together
     p.setPen(QPen(QColor(120, 115, 105), 0.6)); // the paper held open before him
     p.setBrush(QColor(238, 234, 222));
     p.drawRect(QRectF(-3, -32, 11, 13));
@@ -65,9 +44,7 @@ void waitingPair(Scene& s, QPointF foot, double k, bool facingLeft, const QColor
     p.setPen(QPen(QColor(150, 145, 135), 0.6));
     for (double y = -29; y < -20; y += 2.5)
         p.drawLine(QPointF(-1.5, y), QPointF(1.5, y)), p.drawLine(QPointF(3.5, y), QPointF(6.5, y));
-    person(12, 41, hers);
-    p.setBrush(shade(hers, 0.55)); // her hair
-    p.drawChord(QRectF(7, -41 * 0.8 - 10, 10, 8), 0, 180 * 16);
+    townsfolk(p, 12, 41, hers, false, 1.5);
     p.setPen(QPen(QColor(90, 50, 35), 0.8));
     p.setBrush(QColor(120, 65, 40)); // her bag on her arm
     p.drawRoundedRect(QRectF(16, -22, 7, 6), 1.5, 1.5);
