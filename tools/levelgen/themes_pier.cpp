@@ -413,13 +413,13 @@ void buildPier(Scene& s, Rng& r, int v)
     const bool far = v == 1;
     const QColor hutPaint = anyOf(r, {QColor(70, 120, 140), QColor(150, 60, 50), QColor(90, 120, 80)});
     baitHut(s, QPointF(pl.x(28), pl.walk + 2), 0.95, beach ? QColor(228, 222, 205) : hutPaint); // by the beach, whitewashed
-    gear(s, Crate, pl.x(62), foot + 2, 0.85, QColor(190, 150, 95), QColor(40, 90, 160));
+    gear(s, Crate, pl.x(beach ? 57 : 62), foot + 2, 0.85, QColor(190, 150, 95), QColor(40, 90, 160));
     gear(s, Lamp, pl.x(pl.head - 12), foot, 0.72, QColor(40, 45, 50)).variant = 0;
     // The anglers along the edge, each with his gear beside him.
     const double a1 = far ? 160 : beach ? 142 : 150, a2 = far ? 262 : beach ? 230 : 240;
-    gear(s, Bucket, pl.x(a1 - 22), foot, 0.72, QColor(60, 120, 180), QColor(90, 95, 100));
+    gear(s, Bucket, pl.x(a1 - 22), foot, 0.55, QColor(60, 120, 180), QColor(90, 95, 100));
     gear(s, Basket, pl.x(a1 + 22), foot, 0.75, QColor(190, 150, 90), QColor(160, 120, 60));
-    gear(s, Bench, pl.x(beach ? 92 : 98), foot, 0.95, QColor(120, 85, 55));
+    gear(s, Bench, pl.x(beach ? 92 : 98), foot, 1.05, QColor(120, 85, 55));
     Obj& dog = gear(s, Dog, pl.x(a2 - 24), foot, 0.8, anyOf(r, {QColor(190, 140, 80), QColor(60, 55, 50), QColor(235, 230, 220)}), QColor(), pl.land < 0);
     dog.deny |= Move;
     gear(s, Lantern, pl.x(a2 + 22), foot, 0.7, QColor(60, 55, 50));
@@ -430,8 +430,12 @@ void buildPier(Scene& s, Rng& r, int v)
     // Gulls on two of the rail posts, facing the wind.
     int perched = 0;
     for (std::size_t i = 1; i < posts.size() && perched < 2; i += 2)
-        if (std::abs(posts[i] - pl.x(a1)) > 24 && std::abs(posts[i] - pl.x(a2)) > 24 && std::abs(posts[i] - pl.x(pl.head - 12)) > 14)
-            gear(s, Gull, posts[i] + 1, pl.walk - 25, 0.8, QColor(250, 250, 250), QColor(), (perched++ == 0) == (pl.land < 0));
+        if (std::abs(posts[i] - pl.x(a1)) > 24 && std::abs(posts[i] - pl.x(a2)) > 24 && std::abs(posts[i] - pl.x(pl.head - 12)) > 14) {
+            // A white one and a grey-backed one, turned to each other.
+            gear(s, Gull, posts[i] + 1, pl.walk - 25, perched ? 0.9 : 0.8, perched ? QColor(212, 218, 226) : QColor(250, 250, 250), QColor(),
+                 (perched == 0) == (pl.land < 0));
+            ++perched;
+        }
     // In front: the rowing boat on its rope, a cormorant on the mooring pile.
     const double pileX = pl.x(far ? 250 : 214);
     {
@@ -454,16 +458,17 @@ void buildPier(Scene& s, Rng& r, int v)
     };
     onBank(FishingNet, 36, pl.walk + 104, 0.9, QColor(190, 180, 150), QColor(235, 110, 40));
     onBank(Bucket, 76, pl.walk + 80, 0.58, QColor(150, 155, 160), QColor(90, 95, 100)).deny |= Move; // not off into the water
-    onBank(Gull, 78, pl.walk + 128, 0.85, QColor(248, 248, 250), QColor());
+    onBank(Gull, 78, pl.walk + 128, 1.05, QColor(236, 238, 240), QColor());
     gear(s, Duck, pl.x(far ? 280 : 250), pl.shore - 30, 0.95, QColor(120, 90, 60), QColor(60, 120, 80), pl.land < 0);
-    // The shore: reeds at the water's edge, stones, what the tide left.
+    // The shore: reeds at the water's edge, stones, what the tide left,
+    // nearer the eye than the pier and so drawn larger.
     for (int i = 0; i < 3; ++i)
         gear(s, Reed, pl.x((far ? 200 : 180) + i * 31) + r.range(-4, 4), pl.shore + 6 + (i % 2) * 5, 0.75 + 0.05 * i, QColor(90, 120, 60));
-    gear(s, Heron, pl.x(far ? 322 : 290), pl.shore - 2, 0.9, QColor(170, 175, 185), QColor(), pl.land > 0);
-    gear(s, Rock, pl.x(far ? 150 : 110), kHeight - 22, 0.9, QColor(140, 135, 128));
-    gear(s, Crab, pl.x(far ? 186 : 260), kHeight - 14, 0.8, QColor(200, 80, 50), QColor(), pl.land > 0);
-    gear(s, Anchor, pl.x(far ? 40 : 320), kHeight - 18, 0.85, QColor(110, 80, 60)).rot = -8;
-    gear(s, Shell, pl.x(far ? 100 : 210), kHeight - 8, 0.9, QColor(240, 220, 200));
+    gear(s, Heron, pl.x(far ? 322 : 290), pl.shore - 2, 1.0, QColor(170, 175, 185), QColor(), pl.land > 0);
+    gear(s, Rock, pl.x(far ? 150 : 110), kHeight - 22, 1.15, QColor(140, 135, 128));
+    gear(s, Crab, pl.x(far ? 186 : 260), kHeight - 14, 0.95, QColor(200, 80, 50), QColor(), pl.land > 0);
+    gear(s, Anchor, pl.x(far ? 40 : 320), kHeight - 18, 1.1, QColor(110, 80, 60)).rot = -8;
+    gear(s, Shell, pl.x(far ? 100 : 210), kHeight - 8, 1.2, QColor(240, 220, 200));
 }
 
 } // namespace levelgen
