@@ -400,7 +400,8 @@ void buildPier(Scene& s, Rng& r, int v)
     group(s, r, Boat, 2, {40, 314, pl.horizon + 16, pl.horizon + 34}, 0.38, 0.46, {QColor(250, 250, 245), QColor(60, 90, 160)}, QColor(245, 240, 230), QColor(40, 90, 160));
     gear(s, Buoy, pl.x(236) + r.range(-10, 10), pl.horizon + 58, 0.85, QColor(240, 90, 30));
     gear(s, Swan, pl.x(96) + r.range(-10, 10), std::min(pl.horizon + 76, pl.walk - 56), 0.8, QColor(250, 250, 248), QColor(), pl.land < 0);
-    gear(s, Swan, pl.x(122) + r.range(-6, 6), std::min(pl.horizon + 84, pl.walk - 50), 0.72, QColor(245, 245, 240), QColor(), pl.land < 0).deny |= Recolour;
+    // Her cygnet behind her, still in its grey down.
+    gear(s, Swan, pl.x(122) + r.range(-6, 6), std::min(pl.horizon + 84, pl.walk - 50), 0.56, QColor(150, 146, 140), QColor(), pl.land < 0).deny |= Recolour;
     gear(s, Duck, pl.x(84), pl.walk - 46, 0.8, QColor(120, 90, 60), QColor(), pl.land > 0);
     const std::size_t gulls = s.objs.size(); // gulls on the wing over the water
     group(s, r, Bird, 3, {30, 324, 25, pl.horizon - 30}, 0.9, 1.1, {QColor(245, 245, 245)}, QColor(250, 250, 250));
