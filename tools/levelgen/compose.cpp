@@ -508,38 +508,40 @@ void garment(QPainter& p, double neck, double hem, double hemY, const QColor& cl
 }
 } // namespace
 
+void townsfolk(QPainter& p, double x, double h, const QColor& c, bool hat, double stride)
+{
+    const QColor skin(225, 185, 150), legs(30, 30, 35);
+    p.setPen(QPen(legs, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x - 1, -h * 0.3), QPointF(x - 1 - stride, -1));
+    p.drawLine(QPointF(x + 1, -h * 0.3), QPointF(x + 1 + stride, -1));
+    p.setPen(QPen(shade(c, 0.5), 0.8));
+    QPainterPath body;
+    body.moveTo(x - 5, -h * 0.8);
+    body.lineTo(x + 5, -h * 0.8);
+    body.lineTo(x + 8, -h * 0.25);
+    body.lineTo(x - 8, -h * 0.25);
+    body.closeSubpath();
+    p.setBrush(litGradient(body.boundingRect(), c, 0.3));
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(x - 4, -h * 0.8 - 9, 8, 9));
+    p.setBrush(shade(c, 0.6));
+    if (hat) {
+        p.drawRect(QRectF(x - 4, -h * 0.8 - 14, 8, 6));
+        p.drawRect(QRectF(x - 7, -h * 0.8 - 9, 14, 2));
+    } else { // her hair
+        p.drawChord(QRectF(x - 5, -h * 0.8 - 10, 10, 8), 0, 180 * 16);
+    }
+}
+
 void strollers(Scene& s, QPointF foot, double k, bool facingLeft, const QColor& coat, const QColor& hers)
 {
     s.surfaces.pieces.push_back(QRectF(foot.x() - 20 * k, foot.y() - 55 * k, 40 * k, 55 * k));
     QPainter p(&s.base);
     figureAt(p, foot, k, facingLeft, QRectF(-20, -2.5, 40, 5), 60);
-    const QColor skin(225, 185, 150), legs(30, 30, 35);
-    const auto person = [&](double x, double h, const QColor& c, bool hat) {
-        p.setPen(QPen(legs, 3.2, Qt::SolidLine, Qt::RoundCap)); // legs mid-stride
-        p.drawLine(QPointF(x - 1, -h * 0.3), QPointF(x - 5, -1));
-        p.drawLine(QPointF(x + 1, -h * 0.3), QPointF(x + 5, -1));
-        p.setPen(QPen(shade(c, 0.5), 0.8));
-        QPainterPath body;
-        body.moveTo(x - 5, -h * 0.8);
-        body.lineTo(x + 5, -h * 0.8);
-        body.lineTo(x + 8, -h * 0.25);
-        body.lineTo(x - 8, -h * 0.25);
-        body.closeSubpath();
-        p.setBrush(litGradient(body.boundingRect(), c, 0.3));
-        p.drawPath(body);
-        p.setPen(Qt::NoPen);
-        p.setBrush(skin);
-        p.drawEllipse(QRectF(x - 4, -h * 0.8 - 9, 8, 9));
-        p.setBrush(shade(c, 0.6));
-        if (hat) {
-            p.drawRect(QRectF(x - 4, -h * 0.8 - 14, 8, 6));
-            p.drawRect(QRectF(x - 7, -h * 0.8 - 9, 14, 2));
-        } else { // her hair
-            p.drawChord(QRectF(x - 5, -h * 0.8 - 10, 10, 8), 0, 180 * 16);
-        }
-    };
-    person(-7, 44, coat, true);
-    person(8, 40, hers, false);
+    townsfolk(p, -7, 44, coat, true, 4); // legs mid-stride
+    townsfolk(p, 8, 40, hers, false, 4);
     p.setPen(QPen(coat, 3, Qt::SolidLine, Qt::RoundCap)); // arm in arm
     p.drawLine(QPointF(-3, -30), QPointF(5, -24));
 }

@@ -67,6 +67,9 @@ void shepherd(Scene& s, QPointF foot, double k, bool facingLeft);
 // Two people arm in arm, walking (`k` 1: about 50 px tall): a man in a dark
 // coat and hat, a woman in a long coat, her head a little lower.
 void strollers(Scene& s, QPointF foot, double k, bool facingLeft, const QColor& coat, const QColor& hers);
+// One of them, in a figure's own units (painted after figureAt): `h` tall
+// at `x`, a man in his hat or a woman, the feet `stride` apart.
+void townsfolk(QPainter& p, double x, double h, const QColor& coat, bool hat, double stride);
 // Readies `p` to paint a figure standing at `foot` in its own units (`k` to
 // a pixel, turned to face left if asked), its shadow on the ground first.
 void figureAt(QPainter& p, QPointF foot, double k, bool facingLeft, const QRectF& shadow, int shadowAlpha);

@@ -802,6 +802,63 @@ private slots:
         QVERIFY2(std::count(std::begin(quarter), std::end(quarter), true) >= 3,
                  qPrintable(QStringLiteral("level %1: differences in %2 quarters").arg(n).arg(std::count(std::begin(quarter), std::end(quarter), true))));
     }
+
+    // The pier is a narrow walkway on piles, not a floor of planks with gear
+    // spread over it, and it has no lighthouse (that is the harbour's): the
+    // anglers' gear and the gulls stand on the walkway or its rail.
+    void pierIsAWalkwayOnPiles_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {35, 71})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void pierIsAWalkwayOnPiles()
+    {
+        QFETCH(int, n);
+        const Scene s = buildScene(n);
+        const auto walk = std::find_if(s.surfaces.stands.begin(), s.surfaces.stands.end(), [](const QRectF& st) { return isDeck(st); });
+        QVERIFY2(walk != s.surfaces.stands.end(), qPrintable(QStringLiteral("level %1: no walkway").arg(n)));
+        QVERIFY2(walk->height() < 30, qPrintable(QStringLiteral("level %1: a deck %2 px deep").arg(n).arg(walk->height())));
+        QVERIFY(std::none_of(s.objs.begin(), s.objs.end(), [](const Obj& o) { return o.visible && o.kind == Lighthouse; }));
+        int onWalk = 0, gulls = 0;
+        for (const Obj& o : s.objs) {
+            if (!o.visible)
+                continue;
+            onWalk += onDeck(s, o);
+            gulls += o.kind == Gull && onShelf(s, o); // on a rail post's top
+        }
+        QVERIFY2(onWalk >= 5, qPrintable(QStringLiteral("level %1: %2 things on the walkway").arg(n).arg(onWalk)));
+        QVERIFY2(gulls >= 1, qPrintable(QStringLiteral("level %1: no gull on the rail").arg(n)));
+    }
+
+    // The embankment's people gather in groups with room between them: the
+    // tram stop, the flower stall's counter and the bench all stand, apart.
+    void embankmentGroupsStandApart_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {14, 50, 86})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void embankmentGroupsStandApart()
+    {
+        QFETCH(int, n);
+        const Scene s = buildScene(n);
+        const auto find = [&](K kind) {
+            const auto it = std::find_if(s.objs.begin(), s.objs.end(), [&](const Obj& o) { return o.visible && o.kind == kind; });
+            return it == s.objs.end() ? QPointF(-1, -1) : it->pos;
+        };
+        QPointF counter(-1, -1);
+        for (const QRectF& st : s.surfaces.stands)
+            if (!isDeck(st) && st.width() > 80)
+                counter = QPointF(st.center().x(), st.bottom());
+        const QPointF groups[3] = {find(TramStop), counter, find(Bench)};
+        for (const QPointF& g : groups)
+            QVERIFY2(g.x() >= 0, qPrintable(QStringLiteral("level %1: a group is missing").arg(n)));
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                QVERIFY2(std::abs(groups[a].x() - groups[b].x()) > 60 || std::abs(groups[a].y() - groups[b].y()) > 40,
+                         qPrintable(QStringLiteral("level %1: groups %2 and %3 crowd together").arg(n).arg(a).arg(b)));
+    }
 };
 
 QTEST_MAIN(SceneRulesTest)
