@@ -810,8 +810,18 @@ void paintGiftBox(QPainter& p, const Obj& o)
     p.setPen(QPen(shade(o.c1, 0.5), 0.5));
     p.setBrush(litGradient(r, o.c1));
     p.drawRect(r);
-    p.setBrush(litGradient(QRectF(-9, -17, 18, 3.5), shade(o.c1, 1.1)));
-    p.drawRect(QRectF(-9, -17, 18, 3.5));
+    const bool opened = partChanged(o); // lid and bow off, tissue paper showing at the top
+    if (opened) {
+        p.setBrush(shade(o.c1, 0.35));
+        p.drawRect(QRectF(-8, -15.5, 16, 2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(245, 243, 236));
+        for (double x : {-4.5, 0.0, 4.5})
+            p.drawEllipse(QPointF(x, -14.6), 2.6, 1.2);
+    } else {
+        p.setBrush(litGradient(QRectF(-9, -17, 18, 3.5), shade(o.c1, 1.1)));
+        p.drawRect(QRectF(-9, -17, 18, 3.5));
+    }
     p.setPen(Qt::NoPen);
     const QColor ribbon = o.c2.isValid() ? o.c2 : QColor(240, 210, 80);
     p.setBrush(ribbon);
@@ -820,8 +830,10 @@ void paintGiftBox(QPainter& p, const Obj& o)
             for (double y = -11; y <= -3; y += 4)
                 p.drawEllipse(QPointF(x, y), 1.2, 1.2);
     } else {
-        p.drawRect(QRectF(-1.3, -17, 2.6, 17));
+        p.drawRect(opened ? QRectF(-1.3, -14, 2.6, 14) : QRectF(-1.3, -17, 2.6, 17));
     }
+    if (opened)
+        return;
     p.drawEllipse(QRectF(-5, -20.5, 4.5, 3.5));
     p.drawEllipse(QRectF(0.5, -20.5, 4.5, 3.5));
 }
