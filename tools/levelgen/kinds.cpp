@@ -114,7 +114,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Gull, "gull", {-7.5, -13.5, 19.5, 16}, paintGull, Small | Mirror | Recolour);
     set(Pigeon, "pigeon", {-6.5, -12.5, 16, 15}, paintPigeon, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
     set(Crow, "crow", {-7, -13, 19, 15.5}, paintCrow, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
-    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Shade);
+    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Shade | Detail, 1, 1, 0, 0, 1, 0);
     set(Puli, "puli", {-11.5, -17.5, 27, 20}, paintPuli, Small | Mirror | Recolour | Detail, 1);
     set(Sheep, "sheep", {-11.5, -19.5, 27, 22}, paintSheep, Small | Mirror | Shade | Detail, 1);
     set(Goat, "goat", {-10.5, -23.5, 25, 26}, paintGoat, Small | Mirror | Recolour | Detail, 1);
@@ -142,7 +142,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Cheese, "cheese wheel", {-11.5, -13, 23, 15.5}, paintCheese, Small | Detail | Shade, 1);
     set(Salami, "salami", {-4.5, -1, 9, 29}, paintSalami, Small | Count | Shade, 0, 1, 1, 4);
     set(Watermelon, "watermelon slice", {-12.5, -12, 25, 14.5}, paintWatermelon, Small | Count | Recolour | Mirror, 0, 1, 3, 5);
-    set(GiftBox, "gift box", {-10.5, -21, 21, 23.5}, paintGiftBox, Small | Recolour | Pattern | Resize);
+    set(GiftBox, "gift box", {-10.5, -21, 21, 23.5}, paintGiftBox, Small | Recolour | Pattern | Resize | Detail, 2, 1, 0, 0, 1, 1);
     set(Cauldron, "cauldron", {-15.5, -35.5, 31, 37}, paintCauldron, Detail | Recolour, 1);
     set(Amphora, "amphora", {-10.5, -27, 25.5, 30}, paintAmphora, Small | Recolour | Pattern | Mirror);
     set(Churn, "butter churn", {-10, -39.5, 22, 42.5}, paintChurn, Small | Recolour | Pattern);

@@ -704,6 +704,8 @@ private slots:
         QTest::newRow("pumpkin's leaf") << int(Pumpkin) << QColor(235, 130, 30) << 0 << 1.0;
         QTest::newRow("tall pumpkin's leaf") << int(Pumpkin) << QColor(235, 130, 30) << 1 << 1.0;
         QTest::newRow("bitten mushroom") << int(Mushroom) << QColor(200, 40, 30) << 0 << 1.0;
+        QTest::newRow("gift box opened") << int(GiftBox) << QColor(60, 110, 180) << 0 << 1.0;
+        QTest::newRow("dog sniffing") << int(Dog) << QColor(120, 80, 50) << 0 << 1.0;
     }
     void aDetailReshapesWithinAClickSquare()
     {
