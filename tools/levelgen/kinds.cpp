@@ -114,7 +114,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Gull, "gull", {-7.5, -13.5, 19.5, 16}, paintGull, Small | Mirror | Recolour);
     set(Pigeon, "pigeon", {-6.5, -12.5, 16, 15}, paintPigeon, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
     set(Crow, "crow", {-7, -13, 19, 15.5}, paintCrow, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
-    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Shade | Detail, 1, 1, 0, 0, 1, 0);
+    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Detail, 1, 1, 0, 0, 1, 0);
     set(Puli, "puli", {-11.5, -17.5, 27, 20}, paintPuli, Small | Mirror | Recolour | Detail, 1);
     set(Sheep, "sheep", {-11.5, -19.5, 27, 22}, paintSheep, Small | Mirror | Shade | Detail, 1);
     set(Goat, "goat", {-10.5, -23.5, 25, 26}, paintGoat, Small | Mirror | Recolour | Detail, 1);
