@@ -60,7 +60,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Blocks, "blocks", {-9.5, -57, 19, 58}, paintBlocks, Count | Recolour | Detail, 2, 1, 1, 4);
     set(Car, "car", {-19.5, -18.5, 39, 21}, paintCar, Small | Recolour | Mirror | Detail, 1);
     set(Robot, "robot", {-12, -43.5, 24, 46}, paintRobot, Count | Detail | Recolour, 1, 1, 1, 4);
-    set(Duck, "duck", {-12.5, -19.5, 27, 22}, paintDuck, Remove | Add | Recolour | Mirror | Resize | Detail, 1, 1, 0, 0, 1, 0);
+    set(Duck, "duck", {-12.5, -19.5, 27, 22}, paintDuck, Remove | Add | Mirror | Resize | Detail, 1, 1, 0, 0, 1, 0);
     set(Chicken, "chicken", {-12.5, -26, 25.5, 28}, paintChicken, Small | Recolour | Mirror | Detail, 1);
     set(Pig, "pig", {-19.5, -25.5, 40, 28}, paintPig, Remove | Add | Recolour | Mirror | Detail, 1);
     set(Gnome, "gnome", {-10.5, -34.5, 21, 36.5}, paintGnome, Recolour | Mirror | Detail | Remove, 1);
