@@ -27,7 +27,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Crate, "crate", {-14.5, -22, 29, 25}, paintCrate, Remove | Add | Recolour | Resize | Detail, 2);
     set(Bunting, "bunting", {-51, -1, 102, 17}, paintBunting, Count, 0, 1, 4, 9);
     set(Cat, "cat", {-12, -30, 29, 33}, paintCat, Recolour | Mirror | Remove | Add | Detail, 1);
-    set(Bird, "bird", {-11, -9, 22, 16}, paintBird, Small | Mirror | Recolour | Reshape, 0, 2);
+    set(Bird, "bird", {-11, -9, 22, 16}, paintBird, Small | Mirror | Recolour | Reshape | Detail, 1, 2, 0, 0, 1, 0);
     set(Cloud, "cloud", {-46, -28, 92, 34}, paintCloud, 0);
     set(Tree, "tree", {-36, -95, 74, 100}, paintTree, Count | Recolour | Resize | Remove | Mirror, 0, 1, 0, 6);
     set(Fir, "fir", {-24, -85, 48, 89}, paintFir, Detail | Resize | Remove, 2);

@@ -706,6 +706,8 @@ private slots:
         QTest::newRow("bitten mushroom") << int(Mushroom) << QColor(200, 40, 30) << 0 << 1.0;
         QTest::newRow("gift box opened") << int(GiftBox) << QColor(60, 110, 180) << 0 << 1.0;
         QTest::newRow("dog sniffing") << int(Dog) << QColor(120, 80, 50) << 0 << 1.0;
+        QTest::newRow("bird pecking") << int(Bird) << QColor(110, 80, 60) << 0 << 1.0;
+        QTest::newRow("bird's wings down") << int(Bird) << QColor(110, 80, 60) << 1 << 1.0;
     }
     void aDetailReshapesWithinAClickSquare()
     {
