@@ -12,8 +12,9 @@ std::array<Kind, KindTotal> makeTable()
 {
     std::array<Kind, KindTotal> t{};
     auto set = [&t](K k, const char* name, QRectF box, PaintFn fn, unsigned mods, int details = 0,
-                    int shapes = 1, int minCount = 0, int maxCount = 0, int recolour = 1) {
+                    int shapes = 1, int minCount = 0, int maxCount = 0, int recolour = 1, int partBit = -1) {
         t[k] = Kind{name, box, fn, mods, details, shapes, minCount, maxCount, recolour};
+        t[k].partBit = partBit;
     };
     set(House, "house", {-46, -111, 92, 112}, paintHouse, 0, 0, 2);
     set(Window, "window", {-15, -25, 30, 25}, paintWindow, Recolour | Detail | Reshape | Remove, 4, 2, 0, 0, 2);
@@ -26,7 +27,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Crate, "crate", {-14.5, -22, 29, 25}, paintCrate, Remove | Add | Recolour | Resize | Detail, 2);
     set(Bunting, "bunting", {-51, -1, 102, 17}, paintBunting, Count, 0, 1, 4, 9);
     set(Cat, "cat", {-12, -30, 29, 33}, paintCat, Recolour | Mirror | Remove | Add | Detail, 1);
-    set(Bird, "bird", {-11, -9, 22, 16}, paintBird, Small | Mirror | Recolour | Reshape, 0, 2);
+    set(Bird, "bird", {-11, -9, 22, 16}, paintBird, Small | Mirror | Recolour | Reshape | Detail, 1, 2, 0, 0, 1, 0);
     set(Cloud, "cloud", {-46, -28, 92, 34}, paintCloud, 0);
     set(Tree, "tree", {-36, -95, 74, 100}, paintTree, Count | Recolour | Resize | Remove | Mirror, 0, 1, 0, 6);
     set(Fir, "fir", {-24, -85, 48, 89}, paintFir, Detail | Resize | Remove, 2);
@@ -59,22 +60,22 @@ std::array<Kind, KindTotal> makeTable()
     set(Blocks, "blocks", {-9.5, -57, 19, 58}, paintBlocks, Count | Recolour | Detail, 2, 1, 1, 4);
     set(Car, "car", {-19.5, -18.5, 39, 21}, paintCar, Small | Recolour | Mirror | Detail, 1);
     set(Robot, "robot", {-12, -43.5, 24, 46}, paintRobot, Count | Detail | Recolour, 1, 1, 1, 4);
-    set(Duck, "duck", {-12.5, -19.5, 27, 22}, paintDuck, Remove | Add | Recolour | Mirror | Resize);
+    set(Duck, "duck", {-12.5, -19.5, 27, 22}, paintDuck, Remove | Add | Mirror | Resize | Detail, 1, 1, 0, 0, 1, 0);
     set(Chicken, "chicken", {-12.5, -26, 25.5, 28}, paintChicken, Small | Recolour | Mirror | Detail, 1);
     set(Pig, "pig", {-19.5, -25.5, 40, 28}, paintPig, Remove | Add | Recolour | Mirror | Detail, 1);
     set(Gnome, "gnome", {-10.5, -34.5, 21, 36.5}, paintGnome, Recolour | Mirror | Detail | Remove, 1);
-    set(Mushroom, "mushroom", {-9.5, -17.5, 19, 19.5}, paintMushroom, Remove | Add | Count | Recolour | Resize, 0, 1, 0, 6);
-    set(Butterfly, "butterfly", {-9.5, -8.5, 19, 15}, paintButterfly, Small | Recolour);
+    set(Mushroom, "mushroom", {-9.5, -17.5, 19, 19.5}, paintMushroom, Remove | Add | Count | Recolour | Resize | Detail, 1, 1, 0, 6, 1, 0);
+    set(Butterfly, "butterfly", {-9.5, -8.5, 19, 15}, paintButterfly, Small | Recolour | Detail, 1, 1, 0, 0, 1, 0);
     set(Snail, "snail", {-10.5, -13.5, 22, 14}, paintSnail, Small | Recolour | Mirror);
     set(Birdhouse, "birdhouse", {-11.5, -50.5, 23, 51}, paintBirdhouse, Reshape | Detail | Recolour, 1, 2);
-    set(Pumpkin, "pumpkin", {-14.5, -24.5, 29, 27}, paintPumpkin, Remove | Add | Recolour | Reshape | Resize, 0, 2);
+    set(Pumpkin, "pumpkin", {-14.5, -24.5, 29, 27}, paintPumpkin, Remove | Add | Recolour | Reshape | Resize | Detail, 1, 2, 0, 0, 1, 0);
     set(Haybale, "haybale", {-19.5, -20.5, 40, 24}, paintHaybale, Remove | Add | Resize);
     set(Snowman, "snowman", {-15.5, -52.5, 31, 56}, paintSnowman, Count | Detail | Recolour | Mirror, 3, 1, 1, 4, 2);
     set(Camel, "camel", {-24.5, -42, 55, 45}, paintCamel, Count | Detail | Recolour | Mirror | Remove, 1, 1, 1, 2, 2);
     set(Palm, "palm", {-23, -94, 57, 98}, paintPalm, Count | Detail | Mirror | Resize, 1, 1, 5, 8);
     set(Cactus, "cactus", {-13.5, -45, 27, 48}, paintCactus, Count | Detail | Resize | Remove, 1, 1, 0, 2);
     set(Tent, "tent", {-24.5, -33.5, 49, 37}, paintTent, Reshape | Detail | Recolour | Mirror, 2, 2);
-    set(Pot, "pot", {-10.5, -24.5, 21, 27}, paintPot, Remove | Add | Recolour | Reshape, 0, 2);
+    set(Pot, "pot", {-10.5, -24.5, 21, 27}, paintPot, Remove | Add | Recolour | Reshape | Detail, 1, 2, 0, 0, 1, 0);
     set(Star, "star", {-6, -6, 12, 12}, paintStar, Small | Resize | Recolour);
     set(Moon, "moon", {-16.5, -16.5, 33, 33}, paintMoon, Reshape | Mirror | Resize, 0, 2);
     set(Planet, "planet", {-25.5, -15, 51, 30}, paintPlanet, Detail | Recolour | Resize, 1);
@@ -101,19 +102,19 @@ std::array<Kind, KindTotal> makeTable()
     set(Vase, "vase", {-10.5, -24, 23, 27}, paintVase, Small | Recolour | Pattern | Shade | Resize);
     set(Bottle, "bottle", {-7.5, -25, 17, 28}, paintBottle, Small | Recolour | Pattern | Shade);
     set(MilkCan, "milk can", {-10.5, -29, 23, 32}, paintMilkCan, Small | Recolour | Pattern);
-    set(Bucket, "bucket", {-10.5, -25.5, 23, 28.5}, paintBucket, Small | Recolour | Pattern | Shade);
+    set(Bucket, "bucket", {-10.5, -25.5, 23, 28.5}, paintBucket, Small | Recolour | Pattern | Detail, 2, 1, 0, 0, 1, 1);
     set(WateringCan, "watering can", {-16, -16, 31, 19}, paintWateringCan, Small | Recolour | Mirror | Pattern | Tilt);
     set(Kettle, "kettle", {-17, -23.5, 30.5, 26.5}, paintKettle, Small | Recolour | Mirror | Pattern | Shade);
     set(Honeypot, "honey pot", {-11.5, -20, 25, 23}, paintHoneypot, Small | Recolour | Pattern | Shade | Resize);
     set(Basket, "basket", {-12.5, -22.5, 27, 25.5}, paintBasket, Small | Recolour | Detail | Pattern, 2);
-    set(Lantern, "lantern", {-14.5, -30.5, 29, 33.5}, paintLantern, Small | Light | Recolour, 1);
-    set(Goose, "goose", {-9, -20, 23.5, 22.5}, paintGoose, Small | Mirror | Recolour | Shade);
+    set(Lantern, "lantern", {-14.5, -30.5, 29, 33.5}, paintLantern, Small | Light | Recolour | Detail, 2, 1, 0, 0, 1, 1);
+    set(Goose, "goose", {-9, -20, 23.5, 22.5}, paintGoose, Small | Mirror | Recolour | Detail, 1, 1, 0, 0, 1, 0);
     set(Heron, "heron", {-8, -38, 25.5, 40.5}, paintHeron, Small | Mirror);
     set(Stork, "stork", {-8.5, -34, 25.5, 36.5}, paintStork, Small | Mirror);
     set(Gull, "gull", {-7.5, -13.5, 19.5, 16}, paintGull, Small | Mirror | Recolour);
-    set(Pigeon, "pigeon", {-6.5, -12.5, 16, 15}, paintPigeon, Small | Mirror | Shade);
-    set(Crow, "crow", {-7, -13, 19, 15.5}, paintCrow, Small | Mirror);
-    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Shade);
+    set(Pigeon, "pigeon", {-6.5, -12.5, 16, 15}, paintPigeon, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
+    set(Crow, "crow", {-7, -13, 19, 15.5}, paintCrow, Small | Mirror | Detail, 1, 1, 0, 0, 1, 0);
+    set(Dog, "dog", {-10.5, -20.5, 26, 23}, paintDog, Small | Mirror | Recolour | Detail, 1, 1, 0, 0, 1, 0);
     set(Puli, "puli", {-11.5, -17.5, 27, 20}, paintPuli, Small | Mirror | Recolour | Detail, 1);
     set(Sheep, "sheep", {-11.5, -19.5, 27, 22}, paintSheep, Small | Mirror | Shade | Detail, 1);
     set(Goat, "goat", {-10.5, -23.5, 25, 26}, paintGoat, Small | Mirror | Recolour | Detail, 1);
@@ -141,7 +142,7 @@ std::array<Kind, KindTotal> makeTable()
     set(Cheese, "cheese wheel", {-11.5, -13, 23, 15.5}, paintCheese, Small | Detail | Shade, 1);
     set(Salami, "salami", {-4.5, -1, 9, 29}, paintSalami, Small | Count | Shade, 0, 1, 1, 4);
     set(Watermelon, "watermelon slice", {-12.5, -12, 25, 14.5}, paintWatermelon, Small | Count | Recolour | Mirror, 0, 1, 3, 5);
-    set(GiftBox, "gift box", {-10.5, -21, 21, 23.5}, paintGiftBox, Small | Recolour | Pattern | Resize);
+    set(GiftBox, "gift box", {-10.5, -21, 21, 23.5}, paintGiftBox, Small | Recolour | Pattern | Resize | Detail, 2, 1, 0, 0, 1, 1);
     set(Cauldron, "cauldron", {-15.5, -35.5, 31, 37}, paintCauldron, Detail | Recolour, 1);
     set(Amphora, "amphora", {-10.5, -27, 25.5, 30}, paintAmphora, Small | Recolour | Pattern | Mirror);
     set(Churn, "butter churn", {-10, -39.5, 22, 42.5}, paintChurn, Small | Recolour | Pattern);

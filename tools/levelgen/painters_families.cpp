@@ -18,14 +18,29 @@ struct Vessel {
     double w[5];         // half widths from the rim (0) down to the foot (4)
     bool handle, spout, lid, bail, woven;
     double neck;         // a narrow neck above the rim (bottles, cans)
+    bool tips = false;   // a difference may knock it over
 };
 
-void vessel(QPainter& p, const Obj& o, const Vessel& v)
+void vessel(QPainter& p, const Obj& o, const Vessel& v, bool upright = true)
 {
     double wmax = 0;
     for (double w : v.w)
         wmax = std::max(wmax, w);
-    softShadow(p, QRectF(-wmax - 1, -2.5, 2 * wmax + 4, 5));
+    if (upright)
+        softShadow(p, QRectF(-wmax - 1, -2.5, 2 * wmax + 4, 5));
+    if (v.tips && partChanged(o)) { // on its side, its open mouth to the right, the bail flat behind it
+        p.save();
+        p.translate(-v.h / 2, -wmax);
+        p.rotate(90);
+        Vessel lying = v;
+        lying.bail = lying.tips = false;
+        vessel(p, o, lying, false);
+        p.restore();
+        p.setPen(QPen(shade(o.c1, 0.45), 0.6));
+        p.setBrush(shade(o.c1, 0.3));
+        p.drawEllipse(QRectF(v.h / 2 - 2.5, -2 * v.w[0] + 0.5, 5, 2 * v.w[0] - 1));
+        return;
+    }
     QPainterPath b;
     auto y = [&](int i) { return -v.h + v.h * i / 4.0; };
     b.moveTo(-v.w[0], y(0));
@@ -98,7 +113,7 @@ void vessel(QPainter& p, const Obj& o, const Vessel& v)
 const Vessel kVase{22, {5, 8, 9, 6, 5}, false, false, false, false, false, 0};
 const Vessel kBottle{16, {5, 6, 6, 6, 6}, false, false, false, false, false, 8};
 const Vessel kMilkCan{20, {5, 9, 9, 9, 8.5}, false, false, true, false, false, 3};
-const Vessel kBucket{15, {9, 8.5, 8, 7.5, 7}, false, false, false, true, false, 0};
+const Vessel kBucket{15, {9, 8.5, 8, 7.5, 7}, false, false, false, true, false, 0, true};
 const Vessel kWateringCan{14, {8, 9, 9, 9, 9}, true, true, false, false, false, 0};
 const Vessel kKettle{13, {5, 8, 10, 10, 8}, false, true, true, true, false, 0};
 const Vessel kHoneypot{14, {6, 9, 10, 9, 7}, false, false, true, false, false, 0};
@@ -212,6 +227,21 @@ void paintLantern(QPainter& p, const Obj& o)
     body(p, roof, o.c1);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(shade(o.c1, 0.6), 1.1));
+    if (partChanged(o)) { // its little door stands open on the candle
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(45, 40, 35));
+        p.drawRect(QRectF(0.3, -19.5, 4.4, 15));
+        p.setBrush(QColor(240, 235, 215));
+        p.drawRect(QRectF(1, -10, 2.6, 6));
+        p.setBrush(lit ? QColor(255, 200, 80) : QColor(40, 35, 30));
+        p.drawEllipse(QPointF(2.3, -11.6), 0.9, 1.5);
+        QPainterPath door;
+        door.moveTo(5, -20), door.lineTo(11.5, -17.5), door.lineTo(11.5, -6.5), door.lineTo(5, -4), door.closeSubpath();
+        p.setPen(QPen(shade(o.c1, 0.5), 0.9));
+        p.setBrush(lit ? QColor(240, 200, 120) : QColor(110, 120, 130));
+        p.drawPath(door);
+        p.setPen(QPen(shade(o.c1, 0.6), 1.1));
+    }
     p.drawLine(QPointF(0, -20), QPointF(0, -4));
     p.drawArc(QRectF(-3, -29, 6, 7), 0, 180 * 16);
 }
@@ -234,13 +264,19 @@ void wader(QPainter& p, const Obj& o, const Wader& w)
         p.drawLine(QPointF(-1.5, cy + w.bodyH / 3), QPointF(-2.5, 0));
         p.drawLine(QPointF(1.5, cy + w.bodyH / 3), QPointF(2, 0));
     }
-    // Neck up to the head, leaning forward (to +x).
+    // Neck up to the head, leaning forward (to +x), or (a difference) down
+    // to peck at the ground before its feet.
+    const bool pecks = partChanged(o);
+    const double hr = std::max(1.6, w.bodyH * 0.3);
     const QPointF shoulder(w.bodyW * 0.32, cy - w.bodyH * 0.25);
-    const QPointF head = shoulder + QPointF(w.neckLean, -w.neck);
+    const QPointF head = pecks ? QPointF(shoulder.x() + w.neckLean + hr * 0.6, -hr - 1) : shoulder + QPointF(w.neckLean, -w.neck);
     p.setPen(QPen(shade(o.c1, 0.95), std::max(1.6, w.bodyH * 0.35), Qt::SolidLine, Qt::RoundCap));
     QPainterPath n;
     n.moveTo(shoulder);
-    n.cubicTo(shoulder + QPointF(w.neckLean + 2, -w.neck * 0.3), head + QPointF(-2, w.neck * 0.4), head);
+    if (pecks)
+        n.cubicTo(shoulder + QPointF(hr, -hr * 0.5), head + QPointF(0, -hr), head);
+    else
+        n.cubicTo(shoulder + QPointF(w.neckLean + 2, -w.neck * 0.3), head + QPointF(-2, w.neck * 0.4), head);
     p.setBrush(Qt::NoBrush);
     p.drawPath(n);
     QPainterPath b;
@@ -260,14 +296,19 @@ void wader(QPainter& p, const Obj& o, const Wader& w)
     p.setPen(Qt::NoPen);
     p.setBrush(w.wing);
     p.drawPath(wing);
-    const double hr = std::max(1.6, w.bodyH * 0.3);
     p.setBrush(w.cap ? shade(w.wing, 0.8) : shade(o.c1, 1.05));
     p.drawEllipse(head, hr, hr * 0.9);
     p.setBrush(w.beakColour);
     QPainterPath bk;
-    bk.moveTo(head + QPointF(hr * 0.7, -0.6));
-    bk.lineTo(head + QPointF(hr + w.beak, 0.2));
-    bk.lineTo(head + QPointF(hr * 0.7, 0.9));
+    if (pecks) { // the beak points down at the ground
+        bk.moveTo(head + QPointF(hr * 0.1, hr * 0.6));
+        bk.lineTo(head + QPointF(hr * 0.4 + w.beak * 0.45, hr * 0.6 + w.beak * 0.8));
+        bk.lineTo(head + QPointF(hr * 0.8, hr * 0.3));
+    } else {
+        bk.moveTo(head + QPointF(hr * 0.7, -0.6));
+        bk.lineTo(head + QPointF(hr + w.beak, 0.2));
+        bk.lineTo(head + QPointF(hr * 0.7, 0.9));
+    }
     p.drawPath(bk);
     p.setBrush(QColor(20, 20, 20));
     p.drawEllipse(head + QPointF(hr * 0.2, -hr * 0.25), 0.55, 0.55);
@@ -769,8 +810,18 @@ void paintGiftBox(QPainter& p, const Obj& o)
     p.setPen(QPen(shade(o.c1, 0.5), 0.5));
     p.setBrush(litGradient(r, o.c1));
     p.drawRect(r);
-    p.setBrush(litGradient(QRectF(-9, -17, 18, 3.5), shade(o.c1, 1.1)));
-    p.drawRect(QRectF(-9, -17, 18, 3.5));
+    const bool opened = partChanged(o); // lid and bow off, tissue paper showing at the top
+    if (opened) {
+        p.setBrush(shade(o.c1, 0.35));
+        p.drawRect(QRectF(-8, -15.5, 16, 2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(245, 243, 236));
+        for (double x : {-4.5, 0.0, 4.5})
+            p.drawEllipse(QPointF(x, -14.6), 2.6, 1.2);
+    } else {
+        p.setBrush(litGradient(QRectF(-9, -17, 18, 3.5), shade(o.c1, 1.1)));
+        p.drawRect(QRectF(-9, -17, 18, 3.5));
+    }
     p.setPen(Qt::NoPen);
     const QColor ribbon = o.c2.isValid() ? o.c2 : QColor(240, 210, 80);
     p.setBrush(ribbon);
@@ -779,8 +830,10 @@ void paintGiftBox(QPainter& p, const Obj& o)
             for (double y = -11; y <= -3; y += 4)
                 p.drawEllipse(QPointF(x, y), 1.2, 1.2);
     } else {
-        p.drawRect(QRectF(-1.3, -17, 2.6, 17));
+        p.drawRect(opened ? QRectF(-1.3, -14, 2.6, 14) : QRectF(-1.3, -17, 2.6, 17));
     }
+    if (opened)
+        return;
     p.drawEllipse(QRectF(-5, -20.5, 4.5, 3.5));
     p.drawEllipse(QRectF(0.5, -20.5, 4.5, 3.5));
 }

@@ -1,4 +1,5 @@
 // Farm, garden, snow and desert: animals, plants and things standing outside.
+#include "tools/levelgen/drawbits.h"
 #include "tools/levelgen/kinds.h"
 #include "tools/levelgen/paintkit.h"
 #include "tools/levelgen/rng.h"
@@ -122,17 +123,48 @@ void paintMushroom(QPainter& p, const Obj& o)
     cap.moveTo(-9, -9);
     cap.cubicTo(-9, -19, 9, -19, 9, -9);
     cap.quadTo(0, -7, -9, -9);
+    QPainterPath bite; // a bite out of the cap's edge (a difference), its pale flesh showing
+    bite.addEllipse(QPointF(8, -12.5), 4.4, 4.4);
+    const bool bitten = partChanged(o);
+    if (bitten)
+        cap = cap.subtracted(bite);
     body(p, cap, o.c1, 0.45);
     p.setPen(Qt::NoPen);
+    if (bitten) {
+        QPainterPath rim;
+        rim.addEllipse(QPointF(8, -12.5), 5.6, 5.6);
+        p.setBrush(QColor(245, 238, 220));
+        p.drawPath(cap.intersected(rim));
+    }
     p.setBrush(QColor(250, 250, 245));
     static const QPointF dots[6] = {{-5, -12}, {0, -14.5}, {5, -12}, {-2.5, -10.2}, {3, -10}, {-6.8, -10}};
     for (int i = 0; i < o.count && i < 6; ++i)
-        p.drawEllipse(dots[i], 1.2, 1);
+        if (!bitten || !bite.contains(dots[i]))
+            p.drawEllipse(dots[i], 1.2, 1);
 }
 
 void paintButterfly(QPainter& p, const Obj& o)
 {
     p.setPen(Qt::NoPen);
+    if (partChanged(o)) { // at rest: its wings folded up together, seen from the side
+        QPainterPath wing; // the fore wing, pointed at its tip, over the rounder hind wing
+        wing.moveTo(-1.5, 1), wing.cubicTo(-5, -2, -7, -6, -6.5, -8.5), wing.cubicTo(-1, -8, 4, -5, 2.5, 1), wing.closeSubpath();
+        p.setPen(QPen(shade(o.c1, 0.5), 0.5));
+        p.setBrush(shade(o.c1, 0.8));
+        p.drawEllipse(QRectF(-0.5, -3.5, 6, 5));
+        p.setBrush(litGradient(QRectF(-7, -9, 11, 10), o.c1, 0.4));
+        p.drawPath(wing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(o.c2);
+        p.drawEllipse(QPointF(-2.5, -4.5), 1.5, 1.5);
+        p.setBrush(QColor(40, 30, 25));
+        p.drawEllipse(QRectF(-5.5, 0.8, 11, 2));
+        p.drawEllipse(QPointF(6, 1.3), 1.3, 1.3);
+        p.setPen(QPen(QColor(40, 30, 25), 0.5));
+        p.drawLine(QPointF(6.5, 0.5), QPointF(8.5, -3.5));
+        p.drawLine(QPointF(6, 0.5), QPointF(7, -4));
+        return;
+    }
     for (int s : {-1, 1}) {
         p.setBrush(litGradient(QRectF(-9, -7, 18, 14), o.c1, 0.4));
         p.drawEllipse(QRectF(s < 0 ? -9 : 1, -7, 8, 8));
@@ -216,6 +248,19 @@ void paintPumpkin(QPainter& p, const Obj& o)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 110, 40));
     p.drawRoundedRect(QRectF(-1.5, -h - 4, 3, 5), 1, 1);
+    if (partChanged(o)) { // a leaf left on the stalk, and its curling tendril
+        QPainterPath leaf;
+        leaf.moveTo(1, -h - 1.5), leaf.quadTo(5, -h - 5.5, 11.5, -h - 1), leaf.quadTo(6, -h + 2.5, 1, -h - 1.5);
+        p.setPen(QPen(QColor(50, 80, 30), 0.5));
+        p.setBrush(litGradient(QRectF(1, -h - 5, 11, 7), QColor(80, 125, 45), 0.4));
+        p.drawPath(leaf);
+        p.drawLine(QPointF(2, -h - 1.2), QPointF(10, -h - 1));
+        p.setPen(QPen(QColor(80, 110, 40), 0.8));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath curl;
+        curl.moveTo(-1, -h - 2), curl.cubicTo(-4, -h - 5, -8, -h - 3, -6, -h - 1), curl.cubicTo(-5, -h, -4, -h - 2, -5, -h - 2.5);
+        p.drawPath(curl);
+    }
 }
 
 void paintHaybale(QPainter& p, const Obj& o)
@@ -434,19 +479,30 @@ void paintPot(QPainter& p, const Obj& o)
 {
     softShadow(p, QRectF(-10, -3, 20, 5));
     QPainterPath pot;
+    const bool changed = partChanged(o); // the plant wilted, or the jar grown two ears
     if (o.shape == 0) {
         pot.moveTo(-7, -12);
         pot.lineTo(7, -12);
         pot.lineTo(5, 0);
         pot.lineTo(-5, 0);
         pot.closeSubpath();
-        p.setPen(QPen(QColor(50, 110, 40), 1.2));
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(QPointF(0, -12), QPointF(-6 + i * 4, -20 - (i % 2) * 2));
+        // Its four leaves up on their stems, or hanging limp over the rim.
+        auto leaf = [&](int i) {
+            return changed ? QPointF(i < 2 ? -8.5 + i * 1.5 : 7 + (i - 2) * 1.5, -8 + (i % 2) * 2.5)
+                           : QPointF(-6 + i * 4, -20 - (i % 2) * 2);
+        };
+        p.setPen(QPen(changed ? QColor(95, 110, 45) : QColor(50, 110, 40), 1.2));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath stem;
+            stem.moveTo(0, -12);
+            stem.quadTo(changed ? QPointF(leaf(i).x() * 0.8, -17) : (QPointF(0, -12) + leaf(i)) / 2, leaf(i));
+            p.drawPath(stem);
+        }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 140, 50));
+        p.setBrush(changed ? QColor(120, 130, 55) : QColor(70, 140, 50));
         for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QPointF(-6 + i * 4, -20 - (i % 2) * 2), 2.6, 1.8);
+            p.drawEllipse(leaf(i), changed ? 1.8 : 2.6, changed ? 2.6 : 1.8);
     } else {
         pot.moveTo(-3, -20);
         pot.lineTo(3, -20);
@@ -455,6 +511,15 @@ void paintPot(QPainter& p, const Obj& o)
         pot.lineTo(-3, 0);
         pot.quadTo(-7, -2, -7, -11);
         pot.quadTo(-2, -17, -3, -20);
+    }
+    if (changed && o.shape == 1) { // two ears, behind the body where they join it
+        p.setPen(QPen(shade(o.c1, 0.7), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (double d : {-1.0, 1.0}) {
+            QPainterPath ear;
+            ear.moveTo(d * 4, -16.5), ear.cubicTo(d * 10.5, -18, d * 10.5, -10, d * 6, -9);
+            p.drawPath(ear);
+        }
     }
     body(p, pot, o.c1, 0.45);
     p.setPen(QPen(shade(o.c1, 1.4), 1));

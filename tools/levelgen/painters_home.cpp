@@ -1,4 +1,5 @@
 // Kitchen table and toy shelf: crockery, food, toys and things on the wall.
+#include "tools/levelgen/drawbits.h"
 #include "tools/levelgen/kinds.h"
 #include "tools/levelgen/paintkit.h"
 #include "tools/levelgen/rng.h"
@@ -483,14 +484,24 @@ void paintDuck(QPainter& p, const Obj& o)
     b.quadTo(-12, 0, 0, 0);
     b.quadTo(10, 0, 10, -7);
     b.quadTo(4, -10, -11, -8);
-    b.addEllipse(QRectF(-1, -19, 11, 11));
+    const bool asleep = partChanged(o); // its head turned back and tucked on its back
+    b.addEllipse(asleep ? QRectF(-6, -15, 10, 8.5) : QRectF(-1, -19, 11, 11));
     p.setBrush(litGradient(QRectF(-12, -19, 22, 19), o.c1, 0.4));
     b.setFillRule(Qt::WindingFill);
     p.drawPath(b.simplified());
-    p.setBrush(QColor(240, 120, 30));
-    p.drawEllipse(QRectF(8, -14.5, 6, 3.4));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(6, -15), 1, 1);
+    if (asleep) {
+        p.setBrush(QColor(240, 120, 30));
+        p.drawEllipse(QRectF(-8.5, -11.5, 4.5, 2.8));
+        p.setPen(QPen(Qt::black, 0.7));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-2.5, -13, 3, 2), 180 * 16, 180 * 16); // eye shut
+        p.setPen(Qt::NoPen);
+    } else {
+        p.setBrush(QColor(240, 120, 30));
+        p.drawEllipse(QRectF(8, -14.5, 6, 3.4));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(6, -15), 1, 1);
+    }
     p.setBrush(shade(o.c1, 0.8));
     p.drawEllipse(QRectF(-7, -8, 9, 4.5));
 }

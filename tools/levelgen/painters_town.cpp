@@ -1,4 +1,5 @@
 // Streets and villages: houses and what hangs on them, trees and plants.
+#include "tools/levelgen/drawbits.h"
 #include "tools/levelgen/kinds.h"
 #include "tools/levelgen/paintkit.h"
 #include "tools/levelgen/rng.h"
@@ -489,22 +490,33 @@ void paintCat(QPainter& p, const Obj& o)
 void paintBird(QPainter& p, const Obj& o)
 {
     p.setPen(Qt::NoPen);
+    const bool changed = partChanged(o); // a flyer's wings beat down, a sitter pecks
     if (o.shape == 1) { // flying
         QPainterPath w;
-        w.moveTo(-9, -5);
-        w.quadTo(-4, -6, 0, 0);
-        w.quadTo(4, -6, 9, -5);
-        w.quadTo(4, -3, 0, 2);
-        w.quadTo(-4, -3, -9, -5);
+        if (changed) {
+            w.moveTo(-8, 5.5);
+            w.quadTo(-4, -2, 0, -1);
+            w.quadTo(4, -2, 8, 5.5);
+            w.quadTo(4, 0.5, 0, 2);
+            w.quadTo(-4, 0.5, -8, 5.5);
+        } else {
+            w.moveTo(-9, -5);
+            w.quadTo(-4, -6, 0, 0);
+            w.quadTo(4, -6, 9, -5);
+            w.quadTo(4, -3, 0, 2);
+            w.quadTo(-4, -3, -9, -5);
+        }
         p.setBrush(litGradient(w.boundingRect(), o.c1));
         p.drawPath(w);
         p.setBrush(o.c2);
         p.drawEllipse(QRectF(-1.5, -1, 5, 3));
         return;
     }
+    // Its head up, or (pecking) down at its feet.
+    const QPointF head = changed ? QPointF(6.5, 0.5) : QPointF(4.5, -4.75);
     p.setBrush(litGradient(QRectF(-7, -6, 13, 10), o.c1));
     p.drawEllipse(QRectF(-7, -5, 12, 9));
-    p.drawEllipse(QRectF(1, -8, 7, 6.5));
+    p.drawEllipse(head, 3.5, 3.25);
     QPainterPath tail;
     tail.moveTo(-6, -1);
     tail.lineTo(-10, -4);
@@ -517,13 +529,19 @@ void paintBird(QPainter& p, const Obj& o)
     p.drawEllipse(QRectF(-5, -4, 7, 4));
     p.setBrush(QColor(240, 170, 40));
     QPainterPath beak;
-    beak.moveTo(7.5, -5.5);
-    beak.lineTo(10, -4.5);
-    beak.lineTo(7.5, -3.5);
+    if (changed) {
+        beak.moveTo(head + QPointF(1.5, 2.5));
+        beak.lineTo(head + QPointF(3.5, 5));
+        beak.lineTo(head + QPointF(3.2, 1.8));
+    } else {
+        beak.moveTo(head + QPointF(3, -0.75));
+        beak.lineTo(head + QPointF(5.5, 0.25));
+        beak.lineTo(head + QPointF(3, 1.25));
+    }
     beak.closeSubpath();
     p.drawPath(beak);
     p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(5.3, -5.3), 0.8, 0.8);
+    p.drawEllipse(head + QPointF(0.8, -0.55), 0.8, 0.8);
     p.setPen(QPen(QColor(60, 50, 40), 0.6));
     p.drawLine(QPointF(-1, 4), QPointF(-1, 6));
     p.drawLine(QPointF(1.5, 4), QPointF(1.5, 6));

@@ -75,6 +75,8 @@ struct Kind {
     int recolour = 1;         // which colour (c1, c2, c3) a recolour changes
     int lightBit = 0;         // the variant bit a Light change switches
     int patternBit = 0;       // the variant bit a Pattern change switches
+    int partBit = -1;         // the variant bit that takes a part away or turns it (a bucket's handle down):
+                              // clear as the thing is placed, so it stands as usual until a difference
 };
 
 const Kind& kindOf(int kind);

@@ -103,6 +103,8 @@ Obj& put(Scene& s, K kind, double x, double y, double scale, QColor c1, QColor c
     const Kind& k = kindOf(kind);
     o.count = k.maxCount > k.minCount ? (k.minCount + k.maxCount + 1) / 2 : k.minCount;
     o.variant = int(o.seed % 7u) & ((1 << k.details) - 1);
+    if (k.partBit >= 0) // placed whole: only a difference takes the part away
+        o.variant &= ~(1 << k.partBit);
     o.shape = k.shapes > 1 ? int(o.seed / 7u % std::uint32_t(k.shapes)) : 0;
     o.mirror = !carriesWriting(kind) && (o.seed / 13u) % 2; // writing stays readable
     return o;
@@ -373,7 +375,7 @@ void settleNewKinds(Scene& s, Rng& r)
             o.count = r.between(std::max(1, k.minCount), k.maxCount);
         if (o.kind == Lantern || o.kind == Cauldron || o.kind == Campfire)
             o.variant = r.chance(0.6) ? 1 : 0;
-        else if (k.details > 0)
+        else if (k.details > 0 && k.partBit < 0) // (a thing with a part it may lose is placed whole)
             o.variant = int(r.next() % (1u << k.details));
         else if (k.mods & Pattern) // stripes or dots, sugar or nuts: either may be the one on the left
             o.variant = r.chance(0.5) ? 1 << k.patternBit : 0;

@@ -603,6 +603,23 @@ private slots:
         QCOMPARE(shown[std::size_t(Milestone)] + shown[std::size_t(PriceTag)], 0);
     }
 
+    // A part a difference may take away or turn (a duck's head, a lantern's
+    // door) is where it belongs in every left picture: only the difference
+    // changes it. A third of the pack covers every theme.
+    void aThingIsPlacedWhole()
+    {
+        int withPart = 0;
+        for (int level = 1; level <= 100; level += 3)
+            for (const Obj& o : buildScene(level).objs) {
+                const int bit = kindOf(o.kind).partBit;
+                if (bit < 0 || !o.visible)
+                    continue;
+                ++withPart;
+                QVERIFY2(!(o.variant >> bit & 1), qPrintable(QStringLiteral("level %1: a %2 placed changed").arg(level).arg(kindOf(o.kind).name)));
+            }
+        QVERIFY(withPart > 20);
+    }
+
     // A change a kind claims to take must show: every detail bit, every step
     // of its count or digit, every shape, its pattern and its light change
     // the picture (a painter ignoring one would make invisible differences
@@ -663,26 +680,52 @@ private slots:
     // A detail meant to be named once found ("a piece broke off the rock",
     // "the sheep is grazing") changes the thing's outline, not its colour
     // only, and all of it within about a click square at the usual size.
+    // The detail bit is the kind's part where it has one; a thing is measured
+    // at its usual size in our scenes (a bucket stands small by a door).
     void aDetailReshapesWithinAClickSquare_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("grey rock") << int(Rock) << QColor(140, 140, 145);
-        QTest::newRow("sandstone") << int(Rock) << QColor(200, 160, 110);
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("grey rock") << int(Rock) << QColor(140, 140, 145) << 0 << 1.0;
+        QTest::newRow("sandstone") << int(Rock) << QColor(200, 160, 110) << 0 << 1.0;
         for (K k : {Cat, Puli, Sheep, Goat, Rabbit, Fox, Wolf, Boar, Calf, Lamb, Mangalica, Buffalo})
-            QTest::newRow(kindOf(k).name) << int(k) << QColor(150, 110, 70);
+            QTest::newRow(kindOf(k).name) << int(k) << QColor(150, 110, 70) << 0 << 1.0;
+        QTest::newRow("duck asleep") << int(Duck) << QColor(235, 200, 50) << 0 << 1.0;
+        QTest::newRow("crow pecking") << int(Crow) << QColor(45, 45, 50) << 0 << 1.0;
+        QTest::newRow("goose grazing") << int(Goose) << QColor(245, 245, 240) << 0 << 1.0;
+        QTest::newRow("pigeon pecking") << int(Pigeon) << QColor(120, 125, 140) << 0 << 1.0;
+        QTest::newRow("bucket knocked over") << int(Bucket) << QColor(150, 155, 160) << 0 << 0.85;
+        QTest::newRow("lantern's door open") << int(Lantern) << QColor(60, 55, 50) << 0 << 0.8;
+        QTest::newRow("butterfly at rest") << int(Butterfly) << QColor(230, 140, 40) << 0 << 1.0;
+        QTest::newRow("plant wilted") << int(Pot) << QColor(190, 100, 60) << 0 << 1.0;
+        QTest::newRow("jar with ears") << int(Pot) << QColor(190, 100, 60) << 1 << 1.0;
+        QTest::newRow("pumpkin's leaf") << int(Pumpkin) << QColor(235, 130, 30) << 0 << 1.0;
+        QTest::newRow("tall pumpkin's leaf") << int(Pumpkin) << QColor(235, 130, 30) << 1 << 1.0;
+        QTest::newRow("bitten mushroom") << int(Mushroom) << QColor(200, 40, 30) << 0 << 1.0;
+        QTest::newRow("gift box opened") << int(GiftBox) << QColor(60, 110, 180) << 0 << 1.0;
+        QTest::newRow("dog sniffing") << int(Dog) << QColor(120, 80, 50) << 0 << 1.0;
+        QTest::newRow("bird pecking") << int(Bird) << QColor(110, 80, 60) << 0 << 1.0;
+        QTest::newRow("bird's wings down") << int(Bird) << QColor(110, 80, 60) << 1 << 1.0;
     }
     void aDetailReshapesWithinAClickSquare()
     {
         QFETCH(int, kind);
         QFETCH(QColor, colour);
+        QFETCH(int, shape);
+        QFETCH(double, scale);
         Obj a;
         a.kind = kind;
         a.pos = QPointF(60, 70);
         a.c1 = colour;
+        a.c2 = QColor(200, 60, 60);
+        a.shape = shape;
+        a.scale = scale;
         a.seed = 777;
         Obj b = a;
-        b.variant = 1;
+        const int part = kindOf(kind).partBit;
+        b.variant = 1 << std::max(0, part);
         const QImage before = paintedAlone(a, 120), after = paintedAlone(b, 120);
         int outline = 0;
         QRect changed;
