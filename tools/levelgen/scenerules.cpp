@@ -57,6 +57,20 @@ bool onStand(const Scene& s, const Obj& o)
     return std::any_of(s.surfaces.stands.begin(), s.surfaces.stands.end(), [&](const QRectF& r) { return within(r, o); });
 }
 
+namespace {
+bool walksTheFloor(int kind)
+{
+    return oneOf(kind, {Dog, Puli, Sheep, Lamb, Goat, Pig, Mangalica, Boar, Calf, Cattle, Horse, Donkey, Deer, Wolf, Fox, Bear,
+                        Chicken, Goose, Hedgehog, Llama, Buffalo, Chamois, Camel});
+}
+
+// On a table, counter or shelf rather than on a deck of planks.
+bool onTableTop(const Scene& s, const Obj& o)
+{
+    return std::any_of(s.surfaces.stands.begin(), s.surfaces.stands.end(), [&](const QRectF& r) { return !isDeck(r) && within(r, o); });
+}
+} // namespace
+
 bool onHouse(const Scene& s, const Obj& o)
 {
     for (const Obj& h : s.objs)
@@ -198,6 +212,12 @@ std::vector<Breach> supportBreaches(const Scene& s)
             if (!drifts && std::abs(o.rot) > kMaxLean &&
                 !oneOf(o.kind, {Ball, SpinningTop, Flower, Tulip, Sunflower, Shell, Starfish, Anchor, GingerbreadMan})) {
                 why = QStringLiteral("leans on nothing");
+                break;
+            }
+            // A dog or a hen on a table top, among the glasses, is a mistake;
+            // a cat may sit on a counter and a bird on a shelf's edge.
+            if (onTableTop(s, o) && walksTheFloor(o.kind)) {
+                why = QStringLiteral("stands on a table top");
                 break;
             }
             if (stand || drifts)

@@ -970,7 +970,8 @@ void buildCellarRow(Scene& s, Rng& r, int v)
     const double treeSide = v == 1 ? 1 : -1, shadeX = 177 + treeSide * 130, yardX = 177 - treeSide * 95;
     const double yardY = (top + 150 + ty) / 2 + 12;
     put(s, Tree, shadeX, yardY + 4, 0.95, QColor(70, 120, 50), QColor(95, 70, 45));
-    put(s, Dog, shadeX - treeSide * 38, yardY + 10, 1.15, QColor(150, 110, 70));
+    // Clear of the tasting table's top, or it would seem to stand among the glasses.
+    put(s, Dog, shadeX - treeSide * 38, std::min(yardY + 10, ty - 22), 1.15, QColor(150, 110, 70));
     put(s, Chicken, yardX - 16, yardY - 2, 1.0, QColor(240, 235, 225));
     put(s, Chicken, yardX + 14, yardY + 6, 1.05, QColor(170, 100, 50));
     put(s, Crow, yardX + 48 * treeSide * -1 + 10, yardY - 10, 1.0, QColor(30, 30, 38));

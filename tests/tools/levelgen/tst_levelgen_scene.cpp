@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("cup tipped on a shelf") << 19 << SceneRule::Support;
         QTest::newRow("jug tipped on the grass") << 20 << SceneRule::Support;
         QTest::newRow("camp fire on the far shore's edge") << 21 << SceneRule::Support;
+        QTest::newRow("dog on a table top") << 22 << SceneRule::Support;
     }
     void eachBrokenSceneIsCaught()
     {
@@ -189,6 +190,11 @@ private slots:
         case 21: // at near size where the far hills meet the lake
             s.light.water.emplace_back(240, 330);
             put(s, Campfire, 150, 241, 1.0, QColor(120, 120, 125));
+            break;
+        case 22: // among the glasses on a tasting table
+            s.surfaces.stands.emplace_back(40, 400, 274, 8);
+            put(s, Glass, 120, 404, 1.2, QColor(230, 230, 240));
+            put(s, Dog, 200, 404, 1.1, QColor(150, 100, 60));
             break;
         }
         const std::vector<Breach> b = sceneBreaches(s);
