@@ -200,9 +200,11 @@ void buildBalaton(Scene& s, Rng& r, int v)
     }
     // Each visit lays the shore out afresh: where the jetty runs out, where
     // the lángos stand, the tent and the beach towel are, which end has the reeds.
+    // The last is laid out for the visit seen from the other side: mirrored,
+    // its jetty runs out on the left, where neither of the others has it.
     struct Layout { double pier, stand, standDepth, tent, tentDepth, towel, reeds; };
     static constexpr Layout kLayouts[3] = {
-        {280, 250, 0.42, 64, 0.4, 127, 60}, {176, 70, 0.42, 286, 0.4, 244, 300}, {74, 180, 0.36, 300, 0.5, 96, 300}};
+        {280, 250, 0.42, 64, 0.4, 127, 60}, {176, 70, 0.42, 286, 0.4, 244, 300}, {280, 180, 0.36, 54, 0.5, 258, 54}};
     const Layout& lay = kLayouts[v];
     const auto towardMiddle = [](double x) { return x < kWidth / 2.0 ? 1.0 : -1.0; };
     const double pierX = lay.pier + r.range(-8, 8);
