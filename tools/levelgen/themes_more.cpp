@@ -1499,6 +1499,9 @@ void buildAquarium(Scene& s, Rng& r, int v)
 {
     v %= 3;
     s.finish.tint = QColor(235, 250, 255);
+    // The castle's side: the second visit is seen mirrored, which moves it
+    // across by itself, so only the last composition sets it on the right.
+    const bool castleRight = v == 2;
     const double sand = 360 + v * 20;
     s.surfaces = Surfaces::at(sand, true, true);
     {
@@ -1529,7 +1532,7 @@ void buildAquarium(Scene& s, Rng& r, int v)
             p.setBrush(mix(QColor(90, 95, 95), water, bank.range(0.35, 0.55)));
             p.drawEllipse(QPointF(x, sand - rad * 0.3), rad * 1.4, rad);
         }
-        for (const double cx : {v == 1 ? 60.0 : 300.0, 177.0 + bank.range(-30, 30), v == 1 ? 300.0 : 60.0}) {
+        for (const double cx : {castleRight ? 60.0 : 300.0, 177.0 + bank.range(-30, 30), castleRight ? 300.0 : 60.0}) {
             const int blades = bank.between(7, 11);
             for (int k = 0; k < blades; ++k) {
                 const double x = cx + bank.range(-22, 22), h = bank.range(120, 230), sway = bank.range(-26, 26);
@@ -1551,7 +1554,7 @@ void buildAquarium(Scene& s, Rng& r, int v)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         Rng look(0xA9A0u + std::uint32_t(v));
-        const double cx = v == 1 ? 268 : 86, foot = sand + 12;
+        const double cx = castleRight ? 268 : 86, foot = sand + 12;
         const QColor stone(150, 150, 140), dark(95, 100, 100);
         for (int i = 0; i < 9; ++i) { // the heap
             const double x = cx + look.range(-58, 58), rad = look.range(9, 16);
@@ -1585,7 +1588,7 @@ void buildAquarium(Scene& s, Rng& r, int v)
             p.drawEllipse(QPointF(cx + look.range(-30, 30), foot - look.range(8, 30)), look.range(3, 6), look.range(6, 12));
     }
     noiseTexture(s.base, QRect(0, int(sand), kWidth, kHeight - int(sand)), 3, 12, r.seed());
-    const double castleX = v == 1 ? 268 : 86, toward = v == 1 ? -1 : 1; // from the castle into the tank
+    const double castleX = castleRight ? 268 : 86, toward = castleRight ? -1 : 1; // from the castle into the tank
     {
         // The air stone, away from the castle, and its stream of fine bubbles.
         QPainter p(&s.base);
@@ -1651,11 +1654,11 @@ void buildAquarium(Scene& s, Rng& r, int v)
     // the gravel before the castle's heap, a snail climbs the side glass.
     Obj& flag = gear(s, Flag, castleX + 10, sand - 106, 0.85, QColor(200, 50, 45), QColor(245, 240, 230));
     flag.c3 = flag.c1, flag.variant = v == 2;
-    const QPointF diverAt = v == 0 ? QPointF(256, 420) : v == 1 ? QPointF(100, 428) : QPointF(256, 446);
+    const QPointF diverAt = v == 0 ? QPointF(256, 420) : v == 1 ? QPointF(244, 432) : QPointF(100, 446);
     Obj& diver = gear(s, Diver, diverAt.x(), diverAt.y(), 1.1, anyOf(r, {QColor(170, 160, 135), QColor(110, 125, 140)}), QColor(), toward < 0);
     diver.variant = r.between(0, 1);
     gear(s, SwordPlant, castleX - toward * 40, sand + 14, 1.0, QColor(70, 150, 60)).count = 5;
-    gear(s, Snail, v == 1 ? 24 : 330, sand - 150 - v * 20, 1.1, QColor(150, 100, 60), QColor(), v != 1);
+    gear(s, Snail, castleRight ? 24 : 330, sand - 150 - v * 20, 1.1, QColor(150, 100, 60), QColor(), !castleRight);
     // Hidden until a difference shows them: a fish come out from the
     // weed, a third shell.
     gear(s, Fish, stoneX - toward * 60, sand - 100, 0.8, QColor(230, 100, 160), QColor(), toward > 0).visible = false;
