@@ -1132,15 +1132,37 @@ void buildBakery(Scene& s, Rng& r, int v)
     // sweet things and the jars of what goes in them (no basket: beside it
     // a loaf would look a crumb).
     const std::initializer_list<QColor> crust = {QColor(200, 140, 70), QColor(180, 110, 50), QColor(230, 200, 150)};
-    shelves(s, r, 1, 124 + v * 8, 94, {Bread, Bread, Pretzel, ChimneyCake, Donut}, crust, 1.1, 1.3);
-    shelves(s, r, 1, 218 + v * 8, 94, {Jar, Honeypot, GingerbreadMan, Cake, Bowl, Cupcake}, crust, 1.1, 1.3);
+    // Only the last composition keeps both shelves along the whole wall: in
+    // the first (seen mirrored) they reach from one side to the shop
+    // window, in the second the lower one is cut by a window in the middle.
+    const std::initializer_list<K> sweet = {Jar, Honeypot, GingerbreadMan, Cake, Bowl, Cupcake};
+    const double upper = 124 + v * 8, lower = 218 + v * 8, wallEnd = v == 0 ? 214 : 348;
+    const QColor board(140, 95, 60);
+    if (v == 2) {
+        shelves(s, r, 1, upper, 94, {Bread, Bread, Pretzel, ChimneyCake, Donut}, crust, 1.1, 1.3);
+        shelves(s, r, 1, lower, 94, sweet, crust, 1.1, 1.3);
+    } else {
+        wallShelf(s, 6, wallEnd, upper, board);
+        row(s, r, upper, 12, wallEnd - 6, {Bread, Bread, Pretzel, ChimneyCake, Donut}, 1.1, 1.3, crust);
+        if (v == 0) {
+            wallShelf(s, 6, wallEnd, lower, board);
+            row(s, r, lower, 12, wallEnd - 6, sweet, 1.1, 1.3, crust);
+            roomWindow(s, r, QRectF(238, 40, 96, top - 112), QColor(245, 242, 235), true);
+        } else {
+            for (const double x0 : {6.0, 240.0}) {
+                wallShelf(s, x0, x0 + 108, lower, board);
+                row(s, r, lower, x0 + 6, x0 + 102, sweet, 1.1, 1.3, crust);
+            }
+            roomWindow(s, r, QRectF(134, upper + 36, 86, top - upper - 84), QColor(245, 242, 235), true);
+        }
+    }
     put(s, Clock, v == 1 ? 250 : r.range(60, 140), 46, 1.3, QColor(150, 100, 60));
     // Two gingerbread hearts on their nails, far apart.
-    put(s, Heart, v == 1 ? 60 : 300, 44, 1.3, QColor(170, 70, 40)).variant = 0;
+    put(s, Heart, v == 1 ? 60 : v == 0 ? 24 : 300, 44, 1.3, QColor(170, 70, 40)).variant = 0;
     put(s, Heart, v == 1 ? 150 : 200, 50, 1.15, QColor(150, 60, 35)).variant = 1;
     // Wall lamps over the counter, lighting the wall between the shelf and it.
     put(s, Sconce, v == 1 ? 46 : 64, top - 40, 1.0, QColor(70, 110, 80)).variant = 1;
-    put(s, Sconce, v == 1 ? 196 : 206, top - 40, 1.0, QColor(170, 70, 50)).shape = 1;
+    put(s, Sconce, v == 1 ? 300 : 206, top - 40, 1.0, QColor(170, 70, 50)).shape = 1;
     const double x0 = v == 0 ? 24 : v == 1 ? -10 : 104, x1 = v == 0 ? 330 : v == 1 ? 250 : 364;
     const QColor wood(150, 100, 62);
     paintCounter(s, r, x0, x1, top, 26, top + 112, wood);
