@@ -1423,6 +1423,8 @@ void buildStudy(Scene& s, Rng& r, int v)
     Obj& tea = put(s, Cup, stoolX, floorY - 13 * 2.1, 0.75, QColor(240, 236, 225));
     tea.variant = 1;
     setOn(tea, s.objs[stool]);
+    if (centred) // the books she has done with, stacked on the floor against the wall
+        put(s, Books, stoolX + 10, t.feet + 4, 0.9, QColor(150, 60, 50));
 }
 
 void buildMoonBase(Scene& s, Rng& r, int v)
