@@ -28,7 +28,7 @@ void shelf(QPainter& p, double y, double depth, const QColor& wood)
 // The toys of a nursery's shelves: every shelf its own few kinds, each toy
 // at most twice in the room and never twice in one colour, so a change to
 // one is never hidden among its copies. Spaced evenly along the board.
-void toyShelves(Scene& s, Rng& r, const std::vector<double>& shelves, double scale)
+void toyShelves(Scene& s, Rng& r, const std::vector<double>& shelves, double scale, double x0 = 14)
 {
     auto shuffle = [&r](std::vector<K>& v) {
         for (std::size_t i = v.size(); i > 1; --i)
@@ -38,6 +38,8 @@ void toyShelves(Scene& s, Rng& r, const std::vector<double>& shelves, double sca
     // second ones a second time on another board.
     std::vector<K> once{Teddy, Robot, Globe, Boat, Rocket, Teapot, Drum, Blocks, Dice, GiftBox, Car, Ball, Duck, SpinningTop, Books, Cup};
     std::vector<K> twice{Car, Ball, Drum, Books, Duck, Blocks, Dice, SpinningTop, GiftBox, Cup};
+    if (kWidth - 14 - x0 < 260) // a narrow bookcase holds each toy once
+        twice.clear();
     shuffle(once);
     shuffle(twice);
     const std::size_t n = shelves.size();
@@ -66,7 +68,7 @@ void toyShelves(Scene& s, Rng& r, const std::vector<double>& shelves, double sca
             widths.push_back(kindOf(kind).box.width() * smallScale(kind, scale));
             total += widths.back();
         }
-        const double x0 = 14, x1 = kWidth - 14, gap = (x1 - x0 - total) / double(kinds.size());
+        const double x1 = kWidth - 14, gap = (x1 - x0 - total) / double(kinds.size());
         s.surfaces.stands.emplace_back(x0, shelves[k], x1 - x0, 0);
         double x = x0 + gap / 2;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -324,26 +326,33 @@ void buildToyShelf(Scene& s, Rng& r, int v)
     const QColor wood = anyOf(r, {QColor(170, 120, 75), QColor(200, 160, 110), QColor(140, 95, 60)});
     // The third a low bookcase under a tall wall with its pictures and clock;
     // the others a tall one of four shelves set as close as toys stand tall,
-    // so no stretch of its back is left bare.
-    const bool low = v % 3 == 2;
+    // so no stretch of its back is left bare. The second (seen mirrored) a
+    // lower, narrower one beside a tall window and the kite hung under it.
+    const bool low = v % 3 == 2, under = v % 3 == 1;
     std::vector<double> shelves = {r.range(140, 155), r.range(285, 300), r.range(430, 445)};
     if (low)
         shelves = {shelves[0] + 60, shelves[0] + 150 + r.range(0, 6), shelves[0] + 240 + r.range(0, 6), r.range(450, 458)};
+    else if (under)
+        shelves = {shelves[0] + 30, shelves[0] + 126 + r.range(0, 6), shelves[0] + 222 + r.range(0, 6), r.range(450, 458)};
     else
         shelves = {shelves[0] - 10, shelves[0] + 100 + r.range(0, 6), shelves[0] + 212 + r.range(0, 6), r.range(450, 458)};
+    const double caseX0 = under ? 128 : 0; // the bottom board runs on under the window as its seat
     s.surfaces = Surfaces::at(kHeight, true, false);
     for (double y : shelves)
-        s.surfaces.stands.emplace_back(0, y, kWidth, 0);
+        s.surfaces.stands.emplace_back(y == shelves.back() ? 0 : caseX0, y, kWidth, 0);
     {
         QPainter p(&s.base);
         p.setRenderHint(QPainter::Antialiasing);
         wallpaper(p, QRectF(0, 0, kWidth, kHeight), wall, shade(wall, 0.92), v);
         glow(p, QPointF(r.range(60, 290), 30), 260, QColor(255, 250, 230, 70));
-        for (double y : shelves)
+        for (double y : shelves) {
+            p.setClipRect(QRectF(y == shelves.back() ? 0 : caseX0, 0, kWidth, kHeight));
             shelf(p, y, 0, wood);
+        }
+        p.setClipping(false);
         // Its sides, from the top shelf down: the wall above a low one is open.
-        const double top = low ? shelves[0] - 10 : 0;
-        p.fillRect(QRectF(0, top, 8, kHeight - top), litGradient(QRectF(0, top, 8, kHeight - top), wood));
+        const double top = low || under ? shelves[0] - 10 : 0;
+        p.fillRect(QRectF(caseX0, top, 8, kHeight - top), litGradient(QRectF(caseX0, top, 8, kHeight - top), wood));
         p.fillRect(QRectF(kWidth - 8, top, 8, kHeight - top), litGradient(QRectF(kWidth - 8, top, 8, kHeight - top), shade(wood, 0.85)));
     }
     noiseTexture(s.base, QRect(0, 0, kWidth, kHeight), 25, 5, r.seed());
@@ -351,20 +360,23 @@ void buildToyShelf(Scene& s, Rng& r, int v)
     // cot, a picture; over a low bookcase the kite too. The clock hangs on
     // the bookcase's back between the toys, or beside the picture.
     Rng look(0x70E5 + std::uint64_t(v));
-    const bool windowLeft = v % 3 != 1;
     const double band = low ? shelves[0] - 56 : shelves[0] - 48; // the foot of what hangs over the top board
-    const double winX = windowLeft ? 20 : kWidth - 20 - (low ? 80 : 70);
-    roomWindow(s, look, QRectF(winX, low ? 34 : 12, low ? 80 : 70, band - (low ? 34 : 12)), QColor(245, 242, 235), false);
-    const double mobileX = low ? 176 : (windowLeft ? 172 : 168);
+    const double winX = 20; // on the left: the mirror puts the second's on the right
+    roomWindow(s, look, under ? QRectF(18, 40, 92, 250) : QRectF(winX, low ? 34 : 12, low ? 80 : 70, band - (low ? 34 : 12)),
+               QColor(245, 242, 235), false);
+    const double mobileX = low ? 176 : under ? 236 : 172;
     mobile(s, mobileX, low ? 18 : 10, 76, {QColor(230, 70, 60), QColor(70, 130, 210), QColor(245, 200, 50)});
-    const double frameX = windowLeft ? 292 : 60;
-    put(s, Frame, frameX, low ? 62 : band - 30, low ? 1.6 : 1.35, QColor(200, 160, 70)).variant = r.between(0, 3);
-    toyShelves(s, r, shelves, low ? 1.0 : 1.15);
+    const double frameX = under ? 272 : 292;
+    put(s, Frame, frameX, low ? 62 : under ? band - 14 : band - 30, low ? 1.6 : 1.35, QColor(200, 160, 70)).variant = r.between(0, 3);
+    toyShelves(s, r, shelves, low ? 1.0 : 1.15, caseX0 + 14);
     if (low) { // under the picture; the kite under the mobile
         put(s, Clock, frameX, 136, 1.2, QColor(60, 120, 190));
         put(s, Kite, mobileX, band - 22, 1.3, QColor(220, 50, 50), QColor(250, 200, 40)).count = 3;
     } else {
-        put(s, Clock, r.range(40, 314), shelves[1] - 75, 1.2, QColor(60, 120, 190));
+        const double clockX = r.range(40, 314);
+        put(s, Clock, under ? 162 : clockX, under ? 56 : shelves[1] - 75, 1.2, QColor(60, 120, 190));
+        if (under) // the kite hung on the wall under the window
+            put(s, Kite, 64, 372, 1.3, QColor(220, 50, 50), QColor(250, 200, 40)).count = 3;
     }
 }
 

@@ -1132,15 +1132,37 @@ void buildBakery(Scene& s, Rng& r, int v)
     // sweet things and the jars of what goes in them (no basket: beside it
     // a loaf would look a crumb).
     const std::initializer_list<QColor> crust = {QColor(200, 140, 70), QColor(180, 110, 50), QColor(230, 200, 150)};
-    shelves(s, r, 1, 124 + v * 8, 94, {Bread, Bread, Pretzel, ChimneyCake, Donut}, crust, 1.1, 1.3);
-    shelves(s, r, 1, 218 + v * 8, 94, {Jar, Honeypot, GingerbreadMan, Cake, Bowl, Cupcake}, crust, 1.1, 1.3);
+    // Only the last composition keeps both shelves along the whole wall: in
+    // the first (seen mirrored) they reach from one side to the shop
+    // window, in the second the lower one is cut by a window in the middle.
+    const std::initializer_list<K> sweet = {Jar, Honeypot, GingerbreadMan, Cake, Bowl, Cupcake};
+    const double upper = 124 + v * 8, lower = 218 + v * 8, wallEnd = v == 0 ? 214 : 348;
+    const QColor board(140, 95, 60);
+    if (v == 2) {
+        shelves(s, r, 1, upper, 94, {Bread, Bread, Pretzel, ChimneyCake, Donut}, crust, 1.1, 1.3);
+        shelves(s, r, 1, lower, 94, sweet, crust, 1.1, 1.3);
+    } else {
+        wallShelf(s, 6, wallEnd, upper, board);
+        row(s, r, upper, 12, wallEnd - 6, {Bread, Bread, Pretzel, ChimneyCake, Donut}, 1.1, 1.3, crust);
+        if (v == 0) {
+            wallShelf(s, 6, wallEnd, lower, board);
+            row(s, r, lower, 12, wallEnd - 6, sweet, 1.1, 1.3, crust);
+            roomWindow(s, r, QRectF(238, 40, 96, top - 112), QColor(245, 242, 235), true);
+        } else {
+            for (const double x0 : {6.0, 240.0}) {
+                wallShelf(s, x0, x0 + 108, lower, board);
+                row(s, r, lower, x0 + 6, x0 + 102, sweet, 1.1, 1.3, crust);
+            }
+            roomWindow(s, r, QRectF(134, upper + 36, 86, top - upper - 84), QColor(245, 242, 235), true);
+        }
+    }
     put(s, Clock, v == 1 ? 250 : r.range(60, 140), 46, 1.3, QColor(150, 100, 60));
     // Two gingerbread hearts on their nails, far apart.
-    put(s, Heart, v == 1 ? 60 : 300, 44, 1.3, QColor(170, 70, 40)).variant = 0;
+    put(s, Heart, v == 1 ? 60 : v == 0 ? 24 : 300, 44, 1.3, QColor(170, 70, 40)).variant = 0;
     put(s, Heart, v == 1 ? 150 : 200, 50, 1.15, QColor(150, 60, 35)).variant = 1;
     // Wall lamps over the counter, lighting the wall between the shelf and it.
     put(s, Sconce, v == 1 ? 46 : 64, top - 40, 1.0, QColor(70, 110, 80)).variant = 1;
-    put(s, Sconce, v == 1 ? 196 : 206, top - 40, 1.0, QColor(170, 70, 50)).shape = 1;
+    put(s, Sconce, v == 1 ? 300 : 206, top - 40, 1.0, QColor(170, 70, 50)).shape = 1;
     const double x0 = v == 0 ? 24 : v == 1 ? -10 : 104, x1 = v == 0 ? 330 : v == 1 ? 250 : 364;
     const QColor wood(150, 100, 62);
     paintCounter(s, r, x0, x1, top, 26, top + 112, wood);
@@ -1330,7 +1352,9 @@ void buildStudy(Scene& s, Rng& r, int v)
     // A study: shelves of books along the wall with a globe and a lantern
     // among them, a window, and the writing desk with its lamp, books, ink
     // and cup in two rows; the chair at it, the waste basket and the cat on
-    // the floor. Each composition moves the desk and the window.
+    // the floor. Each composition moves the desk and the window; the third
+    // (seen mirrored) sets the desk in the middle under a tall window with
+    // short shelves either side, so it is no mirror of the others.
     v %= 3;
     s.finish.tint = v == 1 ? QColor(255, 225, 190) : QColor(255, 242, 225);
     const QColor walls[3] = {QColor(120, 70, 50), QColor(70, 100, 75), QColor(200, 190, 160)};
@@ -1338,14 +1362,23 @@ void buildStudy(Scene& s, Rng& r, int v)
     t.back = 252 + v * 10 + r.range(-4, 4);
     t.front = t.back + 48;
     t.feet = t.front + 92;
-    t.x0 = v == 0 ? 40 : v == 1 ? 96 : -20;
-    t.x1 = v == 0 ? 300 : v == 1 ? 380 : 250;
+    t.x0 = v == 0 ? 40 : v == 1 ? 96 : 76;
+    t.x1 = v == 0 ? 300 : v == 1 ? 380 : 278;
     t.wood = QColor(110, 70, 45);
     room(s, r, walls[v], v, t.back + 20, QColor(110, 70, 45), true);
     // Books, and between them the curios a reader keeps: a vase, a goblet,
     // a bottle, a plant, a candle (the lamp and the globe are by the desk).
-    shelves(s, r, 2, 70, 80, {Books, Books, Books, Vase, Goblet, Bottle, Pot, Candle}, kBright, 1.0, 1.2);
-    roomWindow(s, r, QRectF(v == 2 ? 256 : v == 1 ? 20 : 256, 172, 78, t.back - 196), QColor(235, 230, 220), v == 1);
+    const bool centred = v == 2;
+    if (centred) { // two short shelves beside the window, one higher than the other
+        wallShelf(s, 6, 128, 70, QColor(140, 95, 60));
+        row(s, r, 70, 12, 122, {Books, Books, Vase}, 1.0, 1.2, kBright);
+        wallShelf(s, 226, 348, 126, QColor(140, 95, 60));
+        row(s, r, 126, 232, 342, {Bottle, Pot, Goblet, Candle, Books}, 1.0, 1.2, kBright);
+        roomWindow(s, r, QRectF(140, 40, 74, t.back - 64), QColor(235, 230, 220), false);
+    } else {
+        shelves(s, r, 2, 70, 80, {Books, Books, Books, Vase, Goblet, Bottle, Pot, Candle}, kBright, 1.0, 1.2);
+        roomWindow(s, r, QRectF(v == 1 ? 20 : 256, 172, 78, t.back - 196), QColor(235, 230, 220), v == 1);
+    }
     paintTable(s, r, t);
     // A bureau: drawers from the top to the floor, each with its knob.
     const bool drawersLeft = v == 1;
@@ -1367,10 +1400,10 @@ void buildStudy(Scene& s, Rng& r, int v)
         if (o.kind == SewingMachine)
             o.c2 = QColor(130, 185, 165), o.c3 = QColor(40, 40, 45);
     }
-    put(s, Frame, v == 1 ? 170 : 120, 200, 1.3, QColor(200, 160, 70)).variant = r.between(0, 3);
+    put(s, Frame, centred ? 286 : v == 1 ? 170 : 120, centred ? 206 : 200, 1.3, QColor(200, 160, 70)).variant = r.between(0, 3);
     // A wall lamp to read by on the other side of the picture.
-    put(s, Sconce, v == 1 ? 296 : 56, 206, 1.0, v == 2 ? QColor(150, 60, 50) : QColor(235, 215, 170)).variant = 1;
-    put(s, Clock, v == 1 ? 290 : 60, 30, 1.2, QColor(150, 100, 60));
+    put(s, Sconce, centred ? 40 : v == 1 ? 296 : 56, centred ? 214 : 206, 1.0, centred ? QColor(150, 60, 50) : QColor(235, 215, 170)).variant = 1;
+    put(s, Clock, centred ? 286 : v == 1 ? 290 : 60, centred ? 54 : 30, 1.2, QColor(150, 100, 60));
     // The chair drawn up to the knee space, the waste basket under it, a
     // rug before the desk with the cat, a globe on its stand by the open end.
     const double knee = drawersLeft ? std::min(t.x1, 354.0) - 70 : std::max(t.x0, 0.0) + 70;
@@ -1383,13 +1416,15 @@ void buildStudy(Scene& s, Rng& r, int v)
     // An old map between the picture and the window; past the cat a stool
     // with her tea on it, where she sits to read.
     Rng look(0x57D + std::uint64_t(v));
-    oldMap(s, look, v == 1 ? QRectF(194, t.back - 86, 84, 58) : QRectF(154, t.back - 86, 84, 58));
-    const double stoolX = std::clamp((t.x0 + t.x1) / 2 + (drawersLeft ? -160 : 160), 30.0, 324.0), floorY = std::min(kHeight - 8.0, t.feet + 48);
+    oldMap(s, look, centred ? QRectF(24, 118, 84, 58) : v == 1 ? QRectF(194, t.back - 86, 84, 58) : QRectF(154, t.back - 86, 84, 58));
+    const double stoolX = centred ? 34 : std::clamp((t.x0 + t.x1) / 2 + (drawersLeft ? -160 : 160), 30.0, 324.0), floorY = std::min(kHeight - 8.0, t.feet + 48);
     const std::size_t stool = s.objs.size();
     put(s, Stool, stoolX, floorY, 2.1, QColor(120, 80, 50));
     Obj& tea = put(s, Cup, stoolX, floorY - 13 * 2.1, 0.75, QColor(240, 236, 225));
     tea.variant = 1;
     setOn(tea, s.objs[stool]);
+    if (centred) // the books she has done with, stacked on the floor against the wall
+        put(s, Books, stoolX + 10, t.feet + 4, 0.9, QColor(150, 60, 50));
 }
 
 void buildMoonBase(Scene& s, Rng& r, int v)
