@@ -1734,8 +1734,13 @@ void buildCampsite(Scene& s, Rng& r, int v)
     // Seen from close by, the meadow taking most of the picture.
     const double horizon = 140 + v * 16 + r.range(-6, 6), deep = kHeight - horizon;
     skyAndGround(s, r, d, horizon, QColor(45, 80, 45), QColor(50, 70, 60), 260);
-    const bool mainLeft = v != 1;
+    // The morning's camp is drawn for the visit seen mirrored: its big tent
+    // stands on the right here, so that it shows on the left.
+    const bool mainLeft = v == 0;
     const double dir = mainLeft ? 1 : -1; // from the big tent towards the middle
+    // In the morning the camp has come forward from the lake: the big tent
+    // and its fire nearer, the picnic spread out behind them by the water.
+    const bool picnicBehind = v == 2;
     // The wood behind the meadow, its firs close together; a lake reaching in
     // from the far side, or in the morning all along under the wood, the
     // canoe drawn up on its shore.
@@ -1758,7 +1763,7 @@ void buildCampsite(Scene& s, Rng& r, int v)
     auto near = [&](double y) { return perCm(y) / 0.45; };
     // The big tent with its fire before it, a log to sit on and a stool
     // round the fire, the kettle kept warm by it, the dog by the tent.
-    const double tentX = mainLeft ? r.range(66, 76) : r.range(278, 288), tentY = horizon + deep * 0.36;
+    const double tentX = mainLeft ? r.range(66, 76) : r.range(278, 288), tentY = horizon + deep * (picnicBehind ? 0.48 : 0.36);
     const QColor canvas = anyOf(r, {QColor(230, 120, 40), QColor(60, 120, 80), QColor(200, 60, 60)});
     gear(s, Tent, tentX, tentY, sized(Tent, tentY, 1.0), canvas, QColor(250, 220, 60), !mainLeft).shape = v % 2;
     gear(s, Lantern, tentX + dir * 58, tentY + 6, sized(Lantern, tentY, 1.4), QColor(60, 55, 50)).variant = v != 2;
@@ -1782,9 +1787,10 @@ void buildCampsite(Scene& s, Rng& r, int v)
     gear(s, Crate, smallX + dir * 6, crateY, sized(Crate, crateY, 1.0), QColor(150, 110, 70), QColor(60, 120, 80));
     gear(s, Fox, smallX - dir * 28, crateY + 10, sized(Fox, crateY + 10, 1.0), QColor(210, 110, 40), QColor(), !mainLeft);
     woodpile(s, QPointF(smallX - dir * 2 + (mainLeft ? 40 : -40), crateY - 4), near(crateY), false);
-    // In front, the picnic cloth with the basket, a cup and the bowl of
+    // In front (in the morning by the water), the picnic cloth with the basket, a cup and the bowl of
     // fruit; the deck chair and a lantern by it.
-    const double clothY = horizon + deep * 0.76, clothX = 177 + dir * r.range(20, 34), kc = near(clothY);
+    const double clothY = horizon + deep * (picnicBehind ? 0.2 : 0.76), kc = near(clothY);
+    const double clothX = 177 + dir * (picnicBehind ? -r.range(6, 16) : r.range(20, 34));
     rug(s, QRectF(clothX - 40 * kc, clothY - 13 * kc, 80 * kc, 26 * kc), anyOf(r, {QColor(200, 60, 55), QColor(60, 110, 180)}), std::uint32_t(r.next()));
     gear(s, Basket, clothX - 20 * kc, clothY + 2 * kc, sized(Basket, clothY, 1.2), QColor(190, 150, 90), QColor(160, 120, 60));
     gear(s, Cup, clothX + 4 * kc, clothY + 4 * kc, 0.55 * kc, QColor(60, 110, 180));
