@@ -1867,7 +1867,9 @@ void buildAlpineMeadow(Scene& s, Rng& r, int v)
     // the fence, the goats and lambs with the shepherd nearer; the stream
     // running down from the snow on the other side, the chamois up on the
     // rocks above it by the wood. Nearer is lower and bigger.
-    const double hutX = v == 2 ? 70 : 280, a = hutX < 177 ? 1 : -1; // from the hut's side towards the stream's
+    // The second visit, seen mirrored, has the hut in the middle of the alp
+    // and the stream on the far side from the first visit's.
+    const double hutX = v == 2 ? 70 : v == 1 ? 177 : 280, a = hutX < 177 ? 1 : -1; // from the hut's side towards the stream's
     const double far = 177 + a * 130;                                 // the stream's side, by the wood
     const auto nearer = [&](double y) { return 0.7 + 0.6 * (y - ground) / deep; };
     const auto at = [&](double depth) { return ground + deep * depth; };
@@ -1961,9 +1963,12 @@ void buildAlpineMeadow(Scene& s, Rng& r, int v)
     gear(s, Churn, hutX + a * 14, hutY + 14, 0.9 * kh, QColor(170, 125, 80));
     woodpile(s, {hutX - a * 50, hutY + 2}, 0.8 * kh, false);
     // The hay made on the slope behind the pasture, raked into bales to dry.
-    const double hayY = at(lay.herdDepth < 0.35 ? 0.5 : 0.16), kb = nearer(hayY);
+    // With the hut in the middle they lie lower down on its far side from the stream.
+    const bool hutInMiddle = hutX == 177;
+    const double hayY = at(hutInMiddle ? 0.62 : lay.herdDepth < 0.35 ? 0.5 : 0.16), kb = nearer(hayY);
+    const double hayX = 177 + a * (hutInMiddle ? -70 : lay.herdDepth < 0.35 ? 34 : -10);
     for (int i = 0; i < 2; ++i)
-        gear(s, Haybale, 177 + a * (lay.herdDepth < 0.35 ? 34 : -10) + i * 46 * kb, hayY + i * 10 * kb, 1.1 * kb, QColor(215, 185, 100));
+        gear(s, Haybale, hayX + i * 46 * kb, hayY + i * 10 * kb, 1.1 * kb, QColor(215, 185, 100));
     // The pasture's fence behind the herd, the trough before it, the cattle round it.
     const double herdY = at(lay.herdDepth), herdX = 177 + a * lay.herdX, kc = nearer(herdY);
     put(s, Fence, herdX - a * 20, herdY - 18 * kc, 1.1 * kc, QColor(130, 100, 70)).count = 6;
