@@ -556,7 +556,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     put(s, Fence, fenceX, horizon + 24, 1.1, QColor(150, 120, 90)).count = 5;
     // The patch: rows of vines and leaves running across the field, further
     // rows higher and smaller, pumpkins of every size and shape growing on them.
-    const int rows = 5;
+    const int rows = v == 1 ? 4 : 5; // along the track, fewer and broader beds
     std::vector<double> rowY;
     for (int k = 0; k < rows; ++k)
         rowY.push_back(horizon + 62 + (kHeight - 22 - horizon - 62) * std::pow(double(k) / (rows - 1), 1.15));
@@ -585,6 +585,41 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
                 }
         }
     }
+    // On the later visits a cart track runs from the barn door down through
+    // the rows, straight down the middle or slanting across to the near
+    // side, the vines cut back from it.
+    std::vector<QPointF> lane;
+    const auto laneHalf = [&](double y) { return 4 + 26 * (y - horizon) / (kHeight - horizon); };
+    if (v != 0) {
+        const double end = v == 1 ? 177 : 262;
+        QPainterPath way;
+        way.moveTo(barnX, horizon + 17);
+        const double sway = v == 1 ? 26 : 0; // never ruled straight
+        way.cubicTo(barnX - sway, horizon + 90, end + sway, kHeight - 150, end, kHeight + 8);
+        for (int i = 0; i <= 60; ++i)
+            lane.push_back(way.pointAtPercent(i / 60.0));
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor earth = v == 2 ? QColor(95, 82, 58) : QColor(160, 135, 95);
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 1; i < lane.size(); ++i) {
+                const double w = 2 * laneHalf(lane[i].y());
+                p.setPen(QPen(pass ? earth : shade(earth, 0.8), pass ? w : w + 3, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(lane[i - 1], lane[i]);
+            }
+        p.setPen(QPen(shade(earth, 0.78), 1.2)); // the ruts the barrow wheels have worn
+        for (int side = -1; side <= 1; side += 2)
+            for (std::size_t i = 4; i < lane.size(); ++i) {
+                const double k = 0.45 * side;
+                p.drawLine(lane[i - 1] + QPointF(k * laneHalf(lane[i - 1].y()), 0), lane[i] + QPointF(k * laneHalf(lane[i].y()), 0));
+            }
+    }
+    const auto onLane = [&](double x, double y, double margin) {
+        for (const QPointF& c : lane)
+            if (std::abs(c.y() - y) < 4 && std::abs(c.x() - x) < laneHalf(y) + margin)
+                return true;
+        return false;
+    };
     // One scarecrow stands among the rows.
     const double crowX = r.chance(0.5) ? r.range(60, 120) : r.range(234, 294), crowY = (rowY[1] + rowY[2]) / 2;
     // Set pieces are placed, not loose: none is copied about the field.
@@ -607,6 +642,8 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     const double pickX = crowX < kWidth / 2 ? r.range(214, 244) : r.range(110, 140);
     const auto keptClear = [&](double x, double y, double near) {
         if (std::abs(x - crowX) < 20 * near + 34 && std::abs(y - crowY) < 40)
+            return false;
+        if (onLane(x, y, 18 * near))
             return false;
         if (picking && y > rowY[rows - 2] + 20 && std::abs(x - pickX) < 76)
             return false;
@@ -678,6 +715,8 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
         if (o.kind == Cat || o.kind == Hedgehog || o.kind == Snail || o.kind == Frog)
             o.loose = false; // one each, not copied about
     group(s, r, Mushroom, 2, nearRows, 1.1, 1.3, {QColor(200, 60, 30), QColor(170, 120, 80)}); // in the shade of the leaves
+    // Nothing grows on the cart track.
+    std::erase_if(s.objs, [&](const Obj& o) { return o.kind == Mushroom && onLane(o.pos.x(), o.pos.y(), 6); });
     for (Obj& o : s.objs)
         if (o.kind == Mushroom)
             o.loose = false;
