@@ -630,7 +630,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     put(s, Haybale, hayX, horizon + 26, 1.2, QColor(215, 185, 100));
     put(s, Haybale, hayX + hayDir * 30, horizon + 44, 1.3, QColor(205, 178, 95));
     const double toolDir = fenceX < kWidth / 2 ? 1 : -1;
-    put(s, Wheelbarrow, fenceX + toolDir * 46, horizon + 30, 1.1, QColor(170, 60, 40), QColor(60, 110, 70), QColor(235, 130, 30));
+    put(s, Wheelbarrow, fenceX + toolDir * 62, horizon + 30, 1.1, QColor(170, 60, 40), QColor(60, 110, 70), QColor(235, 130, 30));
     put(s, WateringCan, fenceX - toolDir * 6, horizon + 36, 0.8, QColor(60, 130, 80));
     // No two pumpkins alike: each its own colour, build and size (each row
     // its own two sizes, so one further back is never the bigger).
