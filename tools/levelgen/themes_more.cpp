@@ -1847,7 +1847,7 @@ void buildCampsite(Scene& s, Rng& r, int v)
     gear(s, Rock, stoneX - dir * 38, edgeY - 14, 1.0, QColor(110, 112, 118));
     gear(s, Hedgehog, stoneX - dir * 74, edgeY - 4, 1.1, QColor(120, 95, 70), QColor(), mainLeft);
     // At the wood's edge, away from the lake, the bear looks on.
-    const double bearY = horizon + (wideLake ? 6 : 16); // on the far shore, over the water
+    const double bearY = horizon + (wideLake ? 2 : 16); // on the far shore, over the water
     gear(s, Bear, mainLeft ? r.range(22, 46) : r.range(308, 332), bearY, sized(Bear, bearY, 0.7), QColor(105, 72, 45), QColor(), !mainLeft);
     // Hidden until a difference shows them: a mushroom more, a rabbit at the
     // wood's edge, a mug by the stool at the fire.
