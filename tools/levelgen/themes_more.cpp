@@ -1998,12 +1998,13 @@ void buildAlpineMeadow(Scene& s, Rng& r, int v)
     gear(s, MilkCan, hutX - a * 4, hutY + 16, 0.8 * kh, QColor(190, 195, 200));
     gear(s, MilkCan, hutX - a * 24, hutY + 20, 0.85 * kh, QColor(200, 200, 205)).mirror = true;
     put(s, Birdhouse, hutX - a * 56, hutY + 26, 1.1 * kh, QColor(200, 160, 110), QColor(150, 50, 40));
-    gear(s, Beehive, hutX - a * 30, hutY + 54, 1.0 * kh, QColor(215, 175, 90));
+    // With the hut in the middle the herd's fence comes up behind it, so the hive stands on the stream's side.
+    const bool hutInMiddle = hutX == 177;
+    gear(s, Beehive, hutX + a * (hutInMiddle ? 56 : -30), hutY + 54, 1.0 * kh, QColor(215, 175, 90));
     gear(s, Churn, hutX + a * 14, hutY + 14, 0.9 * kh, QColor(170, 125, 80));
     woodpile(s, {hutX - a * 50, hutY + 2}, 0.8 * kh, false);
     // The hay made on the slope behind the pasture, raked into bales to dry.
     // With the hut in the middle they lie lower down on its far side from the stream.
-    const bool hutInMiddle = hutX == 177;
     const double hayY = at(hutInMiddle ? 0.62 : lay.herdDepth < 0.35 ? 0.5 : 0.16), kb = nearer(hayY);
     const double hayX = 177 + a * (hutInMiddle ? -70 : lay.herdDepth < 0.35 ? 34 : -10);
     for (int i = 0; i < 2; ++i)
