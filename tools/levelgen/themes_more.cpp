@@ -673,7 +673,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     }
     if (picking) {
         const double y = rowY[rows - 1], side = pickX < kWidth / 2 ? 1 : -1;
-        gear(s, Haybale, pickX + side * 62, y - 4, 1.5, QColor(215, 185, 100)); // the pickers' seat
+        gear(s, Haybale, pickX + side * 66, y - 4, 1.9, QColor(215, 185, 100)); // the pickers' seat
         gear(s, Wheelbarrow, pickX, y - 2, 1.55, QColor(120, 130, 140), QColor(110, 80, 55), side < 0).c3 = pumpkinCols[0];
         gear(s, Crate, pickX - side * 48, y + 6, 1.15, QColor(165, 125, 80), pumpkinCols[1]).variant = 1;
         gear(s, Basket, pickX + side * 30, y + 14, 1.0, QColor(190, 150, 90), QColor(160, 120, 60)).c3 = pumpkinCols[2];
