@@ -556,7 +556,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     put(s, Fence, fenceX, horizon + 24, 1.1, QColor(150, 120, 90)).count = 5;
     // The patch: rows of vines and leaves running across the field, further
     // rows higher and smaller, pumpkins of every size and shape growing on them.
-    const int rows = 5;
+    const int rows = v == 1 ? 4 : 5; // along the track, fewer and broader beds
     std::vector<double> rowY;
     for (int k = 0; k < rows; ++k)
         rowY.push_back(horizon + 62 + (kHeight - 22 - horizon - 62) * std::pow(double(k) / (rows - 1), 1.15));
@@ -585,6 +585,41 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
                 }
         }
     }
+    // On the later visits a cart track runs from the barn door down through
+    // the rows, straight down the middle or slanting across to the near
+    // side, the vines cut back from it.
+    std::vector<QPointF> lane;
+    const auto laneHalf = [&](double y) { return 4 + 26 * (y - horizon) / (kHeight - horizon); };
+    if (v != 0) {
+        const double end = v == 1 ? 177 : 262;
+        QPainterPath way;
+        way.moveTo(barnX, horizon + 17);
+        const double sway = v == 1 ? 26 : 0; // never ruled straight
+        way.cubicTo(barnX - sway, horizon + 90, end + sway, kHeight - 150, end, kHeight + 8);
+        for (int i = 0; i <= 60; ++i)
+            lane.push_back(way.pointAtPercent(i / 60.0));
+        QPainter p(&s.base);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor earth = v == 2 ? QColor(95, 82, 58) : QColor(160, 135, 95);
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 1; i < lane.size(); ++i) {
+                const double w = 2 * laneHalf(lane[i].y());
+                p.setPen(QPen(pass ? earth : shade(earth, 0.8), pass ? w : w + 3, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(lane[i - 1], lane[i]);
+            }
+        p.setPen(QPen(shade(earth, 0.78), 1.2)); // the ruts the barrow wheels have worn
+        for (int side = -1; side <= 1; side += 2)
+            for (std::size_t i = 4; i < lane.size(); ++i) {
+                const double k = 0.45 * side;
+                p.drawLine(lane[i - 1] + QPointF(k * laneHalf(lane[i - 1].y()), 0), lane[i] + QPointF(k * laneHalf(lane[i].y()), 0));
+            }
+    }
+    const auto onLane = [&](double x, double y, double margin) {
+        for (const QPointF& c : lane)
+            if (std::abs(c.y() - y) < 4 && std::abs(c.x() - x) < laneHalf(y) + margin)
+                return true;
+        return false;
+    };
     // One scarecrow stands among the rows.
     const double crowX = r.chance(0.5) ? r.range(60, 120) : r.range(234, 294), crowY = (rowY[1] + rowY[2]) / 2;
     // Set pieces are placed, not loose: none is copied about the field.
@@ -595,7 +630,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     put(s, Haybale, hayX, horizon + 26, 1.2, QColor(215, 185, 100));
     put(s, Haybale, hayX + hayDir * 30, horizon + 44, 1.3, QColor(205, 178, 95));
     const double toolDir = fenceX < kWidth / 2 ? 1 : -1;
-    put(s, Wheelbarrow, fenceX + toolDir * 46, horizon + 30, 1.1, QColor(170, 60, 40), QColor(60, 110, 70), QColor(235, 130, 30));
+    put(s, Wheelbarrow, fenceX + toolDir * 62, horizon + 30, 1.1, QColor(170, 60, 40), QColor(60, 110, 70), QColor(235, 130, 30));
     put(s, WateringCan, fenceX - toolDir * 6, horizon + 36, 0.8, QColor(60, 130, 80));
     // No two pumpkins alike: each its own colour, build and size (each row
     // its own two sizes, so one further back is never the bigger).
@@ -607,6 +642,8 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     const double pickX = crowX < kWidth / 2 ? r.range(214, 244) : r.range(110, 140);
     const auto keptClear = [&](double x, double y, double near) {
         if (std::abs(x - crowX) < 20 * near + 34 && std::abs(y - crowY) < 40)
+            return false;
+        if (onLane(x, y, 18 * near))
             return false;
         if (picking && y > rowY[rows - 2] + 20 && std::abs(x - pickX) < 76)
             return false;
@@ -636,7 +673,7 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
     }
     if (picking) {
         const double y = rowY[rows - 1], side = pickX < kWidth / 2 ? 1 : -1;
-        gear(s, Haybale, pickX + side * 62, y - 4, 1.5, QColor(215, 185, 100)); // the pickers' seat
+        gear(s, Haybale, pickX + side * 66, y - 4, 1.9, QColor(215, 185, 100)); // the pickers' seat
         gear(s, Wheelbarrow, pickX, y - 2, 1.55, QColor(120, 130, 140), QColor(110, 80, 55), side < 0).c3 = pumpkinCols[0];
         gear(s, Crate, pickX - side * 48, y + 6, 1.15, QColor(165, 125, 80), pumpkinCols[1]).variant = 1;
         gear(s, Basket, pickX + side * 30, y + 14, 1.0, QColor(190, 150, 90), QColor(160, 120, 60)).c3 = pumpkinCols[2];
@@ -678,6 +715,8 @@ void buildPumpkinPatch(Scene& s, Rng& r, int v)
         if (o.kind == Cat || o.kind == Hedgehog || o.kind == Snail || o.kind == Frog)
             o.loose = false; // one each, not copied about
     group(s, r, Mushroom, 2, nearRows, 1.1, 1.3, {QColor(200, 60, 30), QColor(170, 120, 80)}); // in the shade of the leaves
+    // Nothing grows on the cart track.
+    std::erase_if(s.objs, [&](const Obj& o) { return o.kind == Mushroom && onLane(o.pos.x(), o.pos.y(), 6); });
     for (Obj& o : s.objs)
         if (o.kind == Mushroom)
             o.loose = false;
@@ -1769,8 +1808,13 @@ void buildCampsite(Scene& s, Rng& r, int v)
     // Seen from close by, the meadow taking most of the picture.
     const double horizon = 140 + v * 16 + r.range(-6, 6), deep = kHeight - horizon;
     skyAndGround(s, r, d, horizon, QColor(45, 80, 45), QColor(50, 70, 60), 260);
-    const bool mainLeft = v != 1;
+    // The morning's camp is drawn for the visit seen mirrored: its big tent
+    // stands on the right here, so that it shows on the left.
+    const bool mainLeft = v == 0;
     const double dir = mainLeft ? 1 : -1; // from the big tent towards the middle
+    // In the morning the camp has come forward from the lake: the big tent
+    // and its fire nearer, the picnic spread out behind them by the water.
+    const bool picnicBehind = v == 2;
     // The wood behind the meadow, its firs close together; a lake reaching in
     // from the far side, or in the morning all along under the wood, the
     // canoe drawn up on its shore.
@@ -1793,7 +1837,7 @@ void buildCampsite(Scene& s, Rng& r, int v)
     auto near = [&](double y) { return perCm(y) / 0.45; };
     // The big tent with its fire before it, a log to sit on and a stool
     // round the fire, the kettle kept warm by it, the dog by the tent.
-    const double tentX = mainLeft ? r.range(66, 76) : r.range(278, 288), tentY = horizon + deep * 0.36;
+    const double tentX = mainLeft ? r.range(66, 76) : r.range(278, 288), tentY = horizon + deep * (picnicBehind ? 0.48 : 0.36);
     const QColor canvas = anyOf(r, {QColor(230, 120, 40), QColor(60, 120, 80), QColor(200, 60, 60)});
     gear(s, Tent, tentX, tentY, sized(Tent, tentY, 1.0), canvas, QColor(250, 220, 60), !mainLeft).shape = v % 2;
     gear(s, Lantern, tentX + dir * 58, tentY + 6, sized(Lantern, tentY, 1.4), QColor(60, 55, 50)).variant = v != 2;
@@ -1817,9 +1861,10 @@ void buildCampsite(Scene& s, Rng& r, int v)
     gear(s, Crate, smallX + dir * 6, crateY, sized(Crate, crateY, 1.0), QColor(150, 110, 70), QColor(60, 120, 80));
     gear(s, Fox, smallX - dir * 28, crateY + 10, sized(Fox, crateY + 10, 1.0), QColor(210, 110, 40), QColor(), !mainLeft);
     woodpile(s, QPointF(smallX - dir * 2 + (mainLeft ? 40 : -40), crateY - 4), near(crateY), false);
-    // In front, the picnic cloth with the basket, a cup and the bowl of
+    // In front (in the morning by the water), the picnic cloth with the basket, a cup and the bowl of
     // fruit; the deck chair and a lantern by it.
-    const double clothY = horizon + deep * 0.76, clothX = 177 + dir * r.range(20, 34), kc = near(clothY);
+    const double clothY = horizon + deep * (picnicBehind ? 0.2 : 0.76), kc = near(clothY);
+    const double clothX = 177 + dir * (picnicBehind ? -r.range(6, 16) : r.range(20, 34));
     rug(s, QRectF(clothX - 40 * kc, clothY - 13 * kc, 80 * kc, 26 * kc), anyOf(r, {QColor(200, 60, 55), QColor(60, 110, 180)}), std::uint32_t(r.next()));
     gear(s, Basket, clothX - 20 * kc, clothY + 2 * kc, sized(Basket, clothY, 1.2), QColor(190, 150, 90), QColor(160, 120, 60));
     gear(s, Cup, clothX + 4 * kc, clothY + 4 * kc, 0.55 * kc, QColor(60, 110, 180));
@@ -1837,7 +1882,7 @@ void buildCampsite(Scene& s, Rng& r, int v)
     gear(s, Rock, stoneX - dir * 38, edgeY - 14, 1.0, QColor(110, 112, 118));
     gear(s, Hedgehog, stoneX - dir * 74, edgeY - 4, 1.1, QColor(120, 95, 70), QColor(), mainLeft);
     // At the wood's edge, away from the lake, the bear looks on.
-    const double bearY = horizon + (wideLake ? 6 : 16); // on the far shore, over the water
+    const double bearY = horizon + (wideLake ? 2 : 16); // on the far shore, over the water
     gear(s, Bear, mainLeft ? r.range(22, 46) : r.range(308, 332), bearY, sized(Bear, bearY, 0.7), QColor(105, 72, 45), QColor(), !mainLeft);
     // Hidden until a difference shows them: a mushroom more, a rabbit at the
     // wood's edge, a mug by the stool at the fire.
@@ -1896,7 +1941,9 @@ void buildAlpineMeadow(Scene& s, Rng& r, int v)
     // the fence, the goats and lambs with the shepherd nearer; the stream
     // running down from the snow on the other side, the chamois up on the
     // rocks above it by the wood. Nearer is lower and bigger.
-    const double hutX = v == 2 ? 70 : 280, a = hutX < 177 ? 1 : -1; // from the hut's side towards the stream's
+    // The second visit, seen mirrored, has the hut in the middle of the alp
+    // and the stream on the far side from the first visit's.
+    const double hutX = v == 2 ? 70 : v == 1 ? 177 : 280, a = hutX < 177 ? 1 : -1; // from the hut's side towards the stream's
     const double far = 177 + a * 130;                                 // the stream's side, by the wood
     const auto nearer = [&](double y) { return 0.7 + 0.6 * (y - ground) / deep; };
     const auto at = [&](double depth) { return ground + deep * depth; };
@@ -1986,13 +2033,17 @@ void buildAlpineMeadow(Scene& s, Rng& r, int v)
     gear(s, MilkCan, hutX - a * 4, hutY + 16, 0.8 * kh, QColor(190, 195, 200));
     gear(s, MilkCan, hutX - a * 24, hutY + 20, 0.85 * kh, QColor(200, 200, 205)).mirror = true;
     put(s, Birdhouse, hutX - a * 56, hutY + 26, 1.1 * kh, QColor(200, 160, 110), QColor(150, 50, 40));
-    gear(s, Beehive, hutX - a * 30, hutY + 54, 1.0 * kh, QColor(215, 175, 90));
+    // With the hut in the middle the herd's fence comes up behind it, so the hive stands on the stream's side.
+    const bool hutInMiddle = hutX == 177;
+    gear(s, Beehive, hutX + a * (hutInMiddle ? 56 : -30), hutY + 54, 1.0 * kh, QColor(215, 175, 90));
     gear(s, Churn, hutX + a * 14, hutY + 14, 0.9 * kh, QColor(170, 125, 80));
     woodpile(s, {hutX - a * 50, hutY + 2}, 0.8 * kh, false);
     // The hay made on the slope behind the pasture, raked into bales to dry.
-    const double hayY = at(lay.herdDepth < 0.35 ? 0.5 : 0.16), kb = nearer(hayY);
+    // With the hut in the middle they lie lower down on its far side from the stream.
+    const double hayY = at(hutInMiddle ? 0.62 : lay.herdDepth < 0.35 ? 0.5 : 0.16), kb = nearer(hayY);
+    const double hayX = 177 + a * (hutInMiddle ? -70 : lay.herdDepth < 0.35 ? 34 : -10);
     for (int i = 0; i < 2; ++i)
-        gear(s, Haybale, 177 + a * (lay.herdDepth < 0.35 ? 34 : -10) + i * 46 * kb, hayY + i * 10 * kb, 1.1 * kb, QColor(215, 185, 100));
+        gear(s, Haybale, hayX + i * 46 * kb, hayY + i * 10 * kb, 1.1 * kb, QColor(215, 185, 100));
     // The pasture's fence behind the herd, the trough before it, the cattle round it.
     const double herdY = at(lay.herdDepth), herdX = 177 + a * lay.herdX, kc = nearer(herdY);
     put(s, Fence, herdX - a * 20, herdY - 18 * kc, 1.1 * kc, QColor(130, 100, 70)).count = 6;
