@@ -1172,7 +1172,7 @@ void buildFeastTable(Scene& s, Rng& r, int v)
         plates.emplace_back(platesX + i * platesGap, 40 + (i % 2) * 10);
     wallPlates(s, plates, 16, stitch, shade(stitch, 1.1));
     // Beside the middle window there is room for a short shelf only.
-    const double shelfX0 = v == 2 ? 24 : v == 1 ? 16 : 166, shelfX1 = shelfX0 + (v == 1 ? 110 : 150), shelfY = t.back - 62;
+    const double shelfX0 = v == 2 ? 24 : v == 1 ? 8 : 166, shelfX1 = shelfX0 + (v == 1 ? 122 : 150), shelfY = t.back - 62;
     wallShelf(s, shelfX0, shelfX1, shelfY, wood);
     const std::size_t shelfRow = s.objs.size();
     row(s, r, shelfY, shelfX0 + 8, shelfX1 - 8, {Jug, Vase, Pot, Honeypot}, 1.0, 1.15,
@@ -1198,13 +1198,15 @@ void buildFeastTable(Scene& s, Rng& r, int v)
         setOut(s, r, left + (i + 0.5) * span / farPlaces + r.range(-5, 5), tableRow(t, 0, 3), {Plate, drinks[(i + v) % 4]},
                rowScale(0, 3, 1.4), {china[std::size_t(i) % china.size()], i % 2 ? QColor(240, 236, 225) : QColor(150, 30, 50)});
     }
-    const std::vector<std::vector<K>> centres{{Bread, Tureen, Cake}, {Cake, Tureen, Bowl}, {Cheese, Tureen, Bread}};
-    setOut(s, r, left + span * (v == 1 ? 0.45 : 0.5) + r.range(-10, 10), tableRow(t, 1, 3), centres[std::size_t(v)], rowScale(1, 3, 1.4),
+    const std::vector<std::vector<K>> centres{{Bread, Tureen, Cake}, {Cake, Tureen}, {Cheese, Tureen, Bread}};
+    // The short table has room for two dishes in the middle, the side dishes at its ends.
+    const double sideIn = v == 1 ? 0.04 : 0.1;
+    setOut(s, r, left + span * 0.5 + r.range(-10, 10), tableRow(t, 1, 3), centres[std::size_t(v)], rowScale(1, 3, 1.4),
            {QColor(220, 170, 110), QColor(245, 242, 235), QColor(200, 40, 40), QColor(240, 200, 60)});
-    setOut(s, r, left + span * 0.1 + 12, tableRow(t, 1, 3), {v == 2 ? Vase : Bottle, Grapes}, rowScale(1, 3, 1.4),
+    setOut(s, r, left + span * sideIn + 12, tableRow(t, 1, 3), {v == 2 ? Vase : Bottle, Grapes}, rowScale(1, 3, 1.4),
            {v == 2 ? QColor(240, 236, 225) : QColor(60, 90, 50), QColor(110, 50, 110)});
     const std::size_t sideDishes = s.objs.size();
-    setOut(s, r, right - span * 0.1 - 12, tableRow(t, 1, 3), {Candle, v == 0 ? Pretzel : v == 1 ? Cheese : Cake}, rowScale(1, 3, 1.4),
+    setOut(s, r, right - span * sideIn - 12, tableRow(t, 1, 3), {Candle, v == 0 ? Pretzel : v == 1 ? Cheese : Cake}, rowScale(1, 3, 1.4),
            {QColor(240, 230, 200), QColor(170, 100, 45)});
     hideOne(s, r, sideDishes);
     const int nearPlaces = 3;
