@@ -246,6 +246,8 @@ void wallPlates(Scene& s, const std::vector<QPointF>& at, double radius, const Q
         p.drawEllipse(c, radius * 0.14, radius * 0.14);
         p.setBrush(QColor(70, 60, 55));
         p.drawEllipse(c - QPointF(0, radius + 2), 1.3, 1.3); // its nail
+        // Painted, yet a thing on the wall: the wall it hangs on is not bare.
+        s.surfaces.furniture.emplace_back(c.x() - radius, c.y() - radius - 3, radius * 2, radius * 2 + 3);
     }
 }
 

@@ -115,10 +115,22 @@ void buildEmbankment(Scene& s, Rng& r, int v)
     const Daylight d = v == 2 ? night(r) : daylight(v * 2 + 1, r);
     s.finish.tint = d.tint;
     const double far = 150 + v * 20 + r.range(-8, 8), quay = far + (v == 2 ? 128 : 146) + r.range(0, 14);
-    // Which side each group takes: the stop and the stall swap sides from
-    // one composition to the next, the bench keeps to the stall's side in front.
-    const double a = v == 1 ? -1 : 1;
-    const auto X = [a](double x) { return a > 0 ? x : kWidth - x; };
+    // Where the three groups stand: the tram stop with its pair, the flower
+    // stall, the lime with its bench. Each composition puts another group in
+    // the middle; the second visit is seen mirrored, so its table is drawn
+    // for that (its lime ends up on the left, the stall on the right).
+    struct Spots {
+        double stop, pair, pigeon;     // the stop's sign, the pair, a pigeon by them
+        double stall0, stall1, can;    // the stall's ends; its watering can, off the middle
+        double lime, bench, dog, bike; // the lime and what gathers round it
+        double tram, sparrow, spare;
+    };
+    static constexpr Spots kSpots[3] = {
+        {44, 80, 116, 206, 318, 58, 150, 96, 44, 184, 170, 118, 230},  // stop, lime, stall
+        {44, 80, 112, 126, 222, -58, 286, 322, 44, 250, 200, 62, 180}, // stop, stall, lime
+        {150, 186, 222, 12, 122, 58, 294, 240, 190, 328, 290, 150, 60},  // stall, stop, lime
+    };
+    const Spots& at = kSpots[v];
     skyAndGround(s, r, d, far, QColor(140, 135, 125), QColor(120, 120, 115));
     {
         QPainter p(&s.base); // the far bank's houses
@@ -173,18 +185,17 @@ void buildEmbankment(Scene& s, Rng& r, int v)
     // The lamps along the river wall, evenly, lit at night; a flag at the landing.
     for (int i = 0; i < 3; ++i)
         gear(s, Lamp, 56 + i * 121.0, quay + 6, 0.85, QColor(40, 45, 50)).variant = d.night ? 1 : 0;
-    gear(s, Flag, X(334), quay + 4, 0.9, QColor(205, 40, 45), QColor(245, 245, 240));
-    put(s, Tram, X(170) + r.range(-4, 4), quay + 36, 1.5, QColor(245, 200, 30)).variant = r.between(0, 3);
+    gear(s, Flag, 334, quay + 4, 0.9, QColor(205, 40, 45), QColor(245, 245, 240));
+    put(s, Tram, at.tram + r.range(-4, 4), quay + 36, 1.5, QColor(245, 200, 30)).variant = r.between(0, 3);
     // This side of the rails: the tram stop and its waiting pair.
     const double stopY = quay + 54;
-    gear(s, TramStop, X(44), stopY, 1.25, QColor(30, 80, 160));
-    waitingPair(s, QPointF(X(80), stopY + 2), 1.0, a < 0, anyOf(r, {QColor(60, 60, 70), QColor(90, 70, 55)}),
+    gear(s, TramStop, at.stop, stopY, 1.25, QColor(30, 80, 160));
+    waitingPair(s, QPointF(at.pair, stopY + 2), 1.0, false, anyOf(r, {QColor(60, 60, 70), QColor(90, 70, 55)}),
                 anyOf(r, {QColor(150, 50, 60), QColor(60, 100, 140), QColor(200, 160, 80)}));
-    gear(s, Pigeon, X(116), stopY + 10, 1.1, QColor(150, 155, 165), QColor(), a > 0);
+    gear(s, Pigeon, at.pigeon, stopY + 10, 1.1, QColor(150, 155, 165), QColor(), at.pigeon > at.pair);
     // The flower stall across from it, its pots on the counter, buckets of
     // flowers and a watering can before it.
-    const double stallFeet = quay + 104, s0 = X(206), s1 = X(318);
-    const double sx0 = std::min(s0, s1), sx1 = std::max(s0, s1);
+    const double stallFeet = quay + 104, sx0 = at.stall0, sx1 = at.stall1;
     flowerStall(s, r, sx0, sx1, stallFeet, v == 2 ? QColor(60, 120, 80) : QColor(200, 60, 60));
     const std::size_t onCounter = s.objs.size();
     setOut(s, r, (sx0 + sx1) / 2 - 14, stallFeet - 27, {Vase, Pot, Vase}, 0.9, {QColor(60, 110, 180), QColor(190, 100, 60), QColor(240, 236, 225)});
@@ -203,22 +214,22 @@ void buildEmbankment(Scene& s, Rng& r, int v)
         put(s, i ? Tulip : Flower, pail.pos.x(), pail.pos.y() - 24 * 0.65, 0.75, i ? QColor(235, 90, 120) : QColor(250, 200, 40));
         setOn(s.objs.back(), s.objs[s.objs.size() - 2]);
     }
-    gear(s, WateringCan, (sx0 + sx1) / 2 + 58 * a, front + 6, 0.9, QColor(60, 120, 90), QColor(), a < 0);
+    gear(s, WateringCan, (sx0 + sx1) / 2 + at.can, front + 6, 0.9, QColor(60, 120, 90), QColor(), at.can < 0);
     // Between the two, nearer: a young lime, a bench in its shade with a
     // basket left on it and the owner's dog lying at its end, a bicycle
     // leant against the tree; sparrows at the crumbs in front.
     const double restY = quay + 110;
-    Obj& lime = put(s, Tree, X(150), restY - 2, 0.8, QColor(70, 130, 60), QColor(70, 130, 60));
+    Obj& lime = put(s, Tree, at.lime, restY - 2, 0.8, QColor(70, 130, 60), QColor(70, 130, 60));
     lime.count = 0;
     lime.deny |= Move | Remove;
-    gear(s, Bench, X(96), restY + 2, 1.25, anyOf(r, {QColor(90, 110, 70), QColor(120, 85, 55)}));
-    gear(s, Basket, X(86), restY + 2 - 11.5 * 1.25, 0.75, QColor(190, 150, 90), QColor(160, 120, 60));
+    gear(s, Bench, at.bench, restY + 2, 1.25, anyOf(r, {QColor(90, 110, 70), QColor(120, 85, 55)}));
+    gear(s, Basket, at.bench + (at.bench < at.lime ? -10 : 10), restY + 2 - 11.5 * 1.25, 0.75, QColor(190, 150, 90), QColor(160, 120, 60));
     setOn(s.objs.back(), s.objs[s.objs.size() - 2]);
-    gear(s, Dog, X(44), restY + 8, 1.0, anyOf(r, {QColor(190, 140, 80), QColor(60, 55, 50)}), QColor(), a < 0);
-    gear(s, Bicycle, X(184), restY + 6, 1.3, anyOf(r, {QColor(40, 90, 60), QColor(170, 40, 40), QColor(40, 60, 120)}), QColor(), a > 0);
-    gear(s, Sparrow, X(118), kHeight - 18, 1.2, QColor(130, 95, 60), QColor(), a > 0);
-    gear(s, Sparrow, X(146), kHeight - 10, 1.25, QColor(140, 100, 65), QColor(), a < 0);
-    spare(s, Pigeon, X(230), kHeight - 22, 1.2, QColor(120, 125, 135));
+    gear(s, Dog, at.dog, restY + 8, 1.0, anyOf(r, {QColor(190, 140, 80), QColor(60, 55, 50)}), QColor(), at.dog > at.bench);
+    gear(s, Bicycle, at.bike, restY + 6, 1.3, anyOf(r, {QColor(40, 90, 60), QColor(170, 40, 40), QColor(40, 60, 120)}), QColor(), at.bike > at.lime);
+    gear(s, Sparrow, at.sparrow, kHeight - 18, 1.2, QColor(130, 95, 60), QColor(), true);
+    gear(s, Sparrow, at.sparrow + 28, kHeight - 10, 1.25, QColor(140, 100, 65), QColor(), false);
+    spare(s, Pigeon, at.spare, kHeight - 22, 1.2, QColor(120, 125, 135));
 }
 
 } // namespace levelgen

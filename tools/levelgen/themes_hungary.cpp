@@ -1144,7 +1144,8 @@ void buildFeastTable(Scene& s, Rng& r, int v)
     // pictures and window above, the top laid in three rows (the far places
     // smaller and higher), the embroidered cloth hanging in front, the legs
     // on the floor and the cat and the basket there. Each composition moves
-    // the table, its open end and the window.
+    // the table, its open end and the window: across the room, short in the
+    // middle under the window with a chair at its end, or to one side.
     v %= 3;
     s.finish.tint = v == 1 ? QColor(255, 238, 215) : QColor(255, 250, 240);
     const QColor stitch = anyOf(r, {QColor(190, 30, 40), QColor(40, 70, 150), QColor(30, 110, 60)});
@@ -1155,36 +1156,37 @@ void buildFeastTable(Scene& s, Rng& r, int v)
     t.front = t.back + depths[v];
     t.drop = v == 1 ? 50 : 62;
     t.feet = t.front + t.drop + 48;
-    t.x0 = v == 1 ? 96 : v == 0 ? 16 : -30;
-    t.x1 = v == 2 ? 290 : 380;
+    t.x0 = v == 1 ? 60 : v == 0 ? 16 : -30;
+    t.x1 = v == 2 ? 290 : v == 1 ? 294 : 380;
     t.wood = wood;
     t.cloth = QColor(246, 242, 230);
     t.stitch = stitch;
     room(s, r, anyOf(r, {kWhitewash, QColor(236, 226, 205), QColor(225, 232, 236)}), v, t.back + 22, QColor(160, 110, 70), true);
     s.surfaces.tableTop = false;
     // The wall: a window onto the garden, plates on their nails, a shelf.
-    const double windowX[3] = {26, 18, 238};
+    const double windowX[3] = {26, 135, 238};
     roomWindow(s, r, QRectF(windowX[v], 36, 84, t.back - 96), QColor(90, 120, 70), false);
-    const double platesX = v == 2 ? 40 : 190;
+    const double platesX = v == 2 ? 40 : v == 1 ? 22 : 190, platesGap = v == 1 ? 36 : 44;
     std::vector<QPointF> plates;
     for (int i = 0; i < 3; ++i)
-        plates.emplace_back(platesX + i * 44 + (v == 1 ? 0 : 0), 40 + (i % 2) * 10);
+        plates.emplace_back(platesX + i * platesGap, 40 + (i % 2) * 10);
     wallPlates(s, plates, 16, stitch, shade(stitch, 1.1));
-    const double shelfX0 = v == 2 ? 24 : 166, shelfY = t.back - 62;
-    wallShelf(s, shelfX0, shelfX0 + 150, shelfY, wood);
+    // Beside the middle window there is room for a short shelf only.
+    const double shelfX0 = v == 2 ? 24 : v == 1 ? 8 : 166, shelfX1 = shelfX0 + (v == 1 ? 122 : 150), shelfY = t.back - 62;
+    wallShelf(s, shelfX0, shelfX1, shelfY, wood);
     const std::size_t shelfRow = s.objs.size();
-    row(s, r, shelfY, shelfX0 + 8, shelfX0 + 142, {Jug, Vase, Pot, Honeypot}, 1.0, 1.15,
+    row(s, r, shelfY, shelfX0 + 8, shelfX1 - 8, {Jug, Vase, Pot, Honeypot}, 1.0, 1.15,
         {QColor(60, 110, 180), stitch, QColor(190, 100, 60), QColor(240, 200, 60)});
     hideOne(s, r, shelfRow);
-    chairBacks(s, t, {v == 1 ? 150.0 : 60.0, v == 2 ? 230.0 : 290.0}, 64, shade(wood, 1.1));
+    chairBacks(s, t, {v == 1 ? 110.0 : 60.0, v == 2 ? 230.0 : v == 1 ? 244.0 : 290.0}, 64, shade(wood, 1.1));
     paintTable(s, r, t);
     // Pictures, the clock, a string of paprika and a sausage on their nails.
-    put(s, Clock, v == 2 ? 195 : 150, 64, 1.35, wood);
-    put(s, Frame, v == 2 ? 190 : 320, v == 2 ? 136 : 100, 1.3, QColor(200, 160, 70)).variant = r.between(0, 3);
+    put(s, Clock, v == 2 ? 195 : v == 1 ? 290 : 150, v == 1 ? 112 : 64, 1.35, wood);
+    put(s, Frame, v == 2 ? 190 : v == 1 ? 70 : 320, v == 2 ? 136 : 100, 1.3, QColor(200, 160, 70)).variant = r.between(0, 3);
     // A gingerbread heart from the fair on its ribbon, rather than a second picture.
-    put(s, Heart, v == 2 ? 56 : 236, v == 2 ? 112 : 128, 1.5, QColor(170, 70, 40)).variant = 1;
-    put(s, Paprika, windowX[v] + (v == 2 ? -18 : 100), 30, 1.1, kPaprikaRed);
-    put(s, Salami, v == 2 ? 140 : 330, v == 2 ? 92 : 34, 1.3, QColor(150, 60, 50));
+    put(s, Heart, v == 2 ? 56 : v == 1 ? 250 : 236, v == 2 ? 112 : v == 1 ? 160 : 128, 1.5, QColor(170, 70, 40)).variant = 1;
+    put(s, Paprika, windowX[v] + (v != 0 ? -18 : 100), 30, 1.1, kPaprikaRed);
+    put(s, Salami, v == 2 ? 140 : 330, v == 2 ? 92 : v == 1 ? 100 : 34, 1.3, QColor(150, 60, 50));
     // The top, laid as a feast is: the places along the far and the near
     // side (a plate and its glass), the dishes between them.
     const std::vector<QColor> china{stitch, QColor(60, 110, 180), QColor(200, 150, 60), QColor(150, 30, 50)};
@@ -1196,13 +1198,15 @@ void buildFeastTable(Scene& s, Rng& r, int v)
         setOut(s, r, left + (i + 0.5) * span / farPlaces + r.range(-5, 5), tableRow(t, 0, 3), {Plate, drinks[(i + v) % 4]},
                rowScale(0, 3, 1.4), {china[std::size_t(i) % china.size()], i % 2 ? QColor(240, 236, 225) : QColor(150, 30, 50)});
     }
-    const std::vector<std::vector<K>> centres{{Bread, Tureen, Cake}, {Cake, Tureen, Bowl}, {Cheese, Tureen, Bread}};
-    setOut(s, r, left + span * (v == 1 ? 0.45 : 0.5) + r.range(-10, 10), tableRow(t, 1, 3), centres[std::size_t(v)], rowScale(1, 3, 1.4),
+    const std::vector<std::vector<K>> centres{{Bread, Tureen, Cake}, {Cake, Tureen}, {Cheese, Tureen, Bread}};
+    // The short table has room for two dishes in the middle, the side dishes at its ends.
+    const double sideIn = v == 1 ? 0.04 : 0.1;
+    setOut(s, r, left + span * 0.5 + r.range(-10, 10), tableRow(t, 1, 3), centres[std::size_t(v)], rowScale(1, 3, 1.4),
            {QColor(220, 170, 110), QColor(245, 242, 235), QColor(200, 40, 40), QColor(240, 200, 60)});
-    setOut(s, r, left + span * 0.1 + 12, tableRow(t, 1, 3), {v == 2 ? Vase : Bottle, Grapes}, rowScale(1, 3, 1.4),
+    setOut(s, r, left + span * sideIn + 12, tableRow(t, 1, 3), {v == 2 ? Vase : Bottle, Grapes}, rowScale(1, 3, 1.4),
            {v == 2 ? QColor(240, 236, 225) : QColor(60, 90, 50), QColor(110, 50, 110)});
     const std::size_t sideDishes = s.objs.size();
-    setOut(s, r, right - span * 0.1 - 12, tableRow(t, 1, 3), {Candle, v == 0 ? Pretzel : v == 1 ? Cheese : Cake}, rowScale(1, 3, 1.4),
+    setOut(s, r, right - span * sideIn - 12, tableRow(t, 1, 3), {Candle, v == 0 ? Pretzel : v == 1 ? Cheese : Cake}, rowScale(1, 3, 1.4),
            {QColor(240, 230, 200), QColor(170, 100, 45)});
     hideOne(s, r, sideDishes);
     const int nearPlaces = 3;
@@ -1231,14 +1235,14 @@ void buildFeastTable(Scene& s, Rng& r, int v)
     if (v != 1)
         rug(s, QRectF(v == 0 ? 96 : 30, t.feet + 4, 200, std::min(72.0, kHeight - t.feet - 10)), anyOf(r, {QColor(150, 60, 55), QColor(60, 85, 130)}),
             r.seed());
-    put(s, Cat, v == 2 ? 120 : 236, t.feet - 4, 1.25, anyOf(r, {QColor(215, 145, 75), QColor(140, 140, 145), QColor(55, 50, 50)}));
-    put(s, Basket, v == 1 ? 300 : v == 0 ? 66 : 200, t.feet + 14, 1.7, QColor(190, 150, 90), QColor(200, 50, 40));
-    put(s, Dog, v == 2 ? 318 : (v == 1 ? 170 : 300), t.feet + 24, 2.1, anyOf(r, {QColor(150, 100, 60), QColor(238, 234, 224)}));
-    put(s, Demijohn, v == 2 ? 322 : v == 1 ? 24 : 330, v == 2 ? t.back + 60 : t.feet + 6, 1.5, QColor(90, 130, 80));
+    put(s, Cat, v == 0 ? 236 : 120, t.feet - 4, 1.25, anyOf(r, {QColor(215, 145, 75), QColor(140, 140, 145), QColor(55, 50, 50)}));
+    put(s, Basket, v == 1 ? 262 : v == 0 ? 66 : 200, t.feet + 14, 1.7, QColor(190, 150, 90), QColor(200, 50, 40));
+    put(s, Dog, v == 2 ? 318 : (v == 1 ? 180 : 300), t.feet + 24, 2.1, anyOf(r, {QColor(150, 100, 60), QColor(238, 234, 224)}));
+    put(s, Demijohn, v == 2 ? 322 : v == 1 ? 328 : 330, v == 2 ? t.back + 60 : t.feet + 6, 1.5, QColor(90, 130, 80));
     if (v != 0) // a chair pulled up at the open end of the table
-        put(s, Chair, v == 1 ? 76 : 318, t.feet - 18, 3.4, shade(wood, 1.1)).mirror = v == 2;
+        put(s, Chair, v == 1 ? 34 : 318, t.feet - 18, 3.4, shade(wood, 1.1)).mirror = v == 2;
     spare(s, Stool, v == 2 ? 40 : 150, t.feet + 26, 2.4, wood);
-    spare(s, Cat, v == 1 ? 300 : v == 0 ? 160 : 90, t.feet + 40, 1.3, QColor(238, 234, 224)).mirror = true;
+    spare(s, Cat, v == 1 ? 230 : v == 0 ? 160 : 90, t.feet + 40, 1.3, QColor(238, 234, 224)).mirror = true;
 }
 
 } // namespace levelgen

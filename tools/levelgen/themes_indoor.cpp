@@ -516,11 +516,12 @@ void buildMarket(Scene& s, Rng& r, int v)
             }
         }
     }
-    // Goods on the back shelf of each stall.
-    for (const auto& [x0, x1] : stalls) {
+    // Goods on the back shelf of each stall, the second stall's others than the first's.
+    for (std::size_t k = 0; k < stalls.size(); ++k) {
+        const auto& [x0, x1] = stalls[k];
         double x = x0 + 40 + r.range(0, 10);
         for (int i = 0; x < x1 - 40; ++i) {
-            switch ((i + v) % 5) {
+            switch ((i + v + 2 * int(k)) % 5) {
             case 4: put(s, Cabbage, x + 4, backShelf, 1.2, anyOf(r, {QColor(120, 170, 80), QColor(140, 80, 130)})); x += 36; break;
             case 0: put(s, Bowl, x + 10, backShelf, 1.2, QColor(180, 140, 90)).count = r.between(3, 5); x += 62; break;
             case 1: put(s, Jar, x, backShelf, 1.2, anyOf(r, {QColor(220, 150, 40), QColor(190, 40, 60), QColor(120, 60, 130)}), QColor(200, 50, 40)); x += 34; break;
@@ -555,9 +556,11 @@ void buildMarket(Scene& s, Rng& r, int v)
     const double barrowX = farLeft ? tree2X + 54 : tree2X - 54;
     put(s, Wheelbarrow, barrowX, tree2Y + 2, 1.5, QColor(60, 110, 70), QColor(190, 150, 95), QColor(245, 150, 30));
     put(s, Crate, farLeft ? barrowX + 36 : barrowX - 36, tree2Y + 12, 1.15, QColor(170, 130, 80), stripe);
-    { // Shoppers crossing the square to the stall, arm in arm, between the trees.
+    { // Shoppers crossing the square to the stall, arm in arm, between the
+      // first tree and the barrow's crate, clear of both.
         Rng walk(std::uint64_t(0x5A11 + v));
-        const double y = foot + (kHeight - foot) * walk.range(0.42, 0.55), x = (treeX + tree2X) / 2 + walk.range(-20, 20);
+        const double crateX = farLeft ? barrowX + 36 : barrowX - 36;
+        const double y = foot + (kHeight - foot) * walk.range(0.42, 0.55), x = (treeX + crateX) / 2 + walk.range(-8, 8);
         strollers(s, {x, y}, 1.25 + 0.3 * (y - foot) / (kHeight - foot), x > kWidth / 2.0,
                   anyOf(walk, {QColor(60, 60, 70), QColor(90, 70, 50), QColor(50, 70, 90)}),
                   anyOf(walk, {QColor(170, 60, 60), QColor(70, 120, 90), QColor(200, 150, 70)}));
